@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace resources {
@@ -38,6 +39,24 @@ QImage Decoded(int kind, int id)
 }
 
 } // namespace
+
+QImage NamedBitmap(std::string_view name)
+{
+    static std::map<std::string, QImage, std::less<>> cache;
+    if (auto it = cache.find(name); it != cache.end())
+        return it->second;
+    QImage image;
+    for (int i = 0; i < data::kPictureCount; ++i) {
+        const data::PictureData& d = data::kPictures[i];
+        if (d.kind == 3 && name == d.name) {
+            image.loadFromData(d.png, int(d.size), "PNG");
+            image = image.convertToFormat(QImage::Format_RGB32);
+            break;
+        }
+    }
+    cache.emplace(std::string(name), image);
+    return image;
+}
 
 QImage Bitmap(int id) { return Decoded(0, id); }
 QImage Icon(int id) { return Decoded(1, id); }

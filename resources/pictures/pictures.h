@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <string_view>
+
 namespace resources {
 
 // Bitmap ids: tiles 141 background, 124 rail, 130 cushion fill, 132 card strip; card faces
@@ -11,6 +13,8 @@ namespace resources {
 QImage Bitmap(int id);
 // Icon ids: the cue-ball pictures (32 x 32 with transparency).
 QImage Icon(int id);
+// Bitmaps known by resource name ("MANU", "GIRLU" ...): a null image for an unknown name.
+QImage NamedBitmap(std::string_view name);
 
 struct CursorPicture {
     QImage image;  // 32 x 32 with transparency; null for an unknown id

@@ -50,7 +50,8 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < all.size(); ++i) {
         const pictures::Picture& p = all[i];
         data << "    {" << int(p.kind) << ", " << p.id << ", " << p.hotSpot.x() << ", " << p.hotSpot.y() << ", p" << i
-             << ", sizeof p" << i << "},\n";
+             << ", sizeof p" << i << ", \""
+             << (p.kind == pictures::Kind::Named ? p.name : "") << "\"},\n";
     }
     data << "};\nconst int kPictureCount = " << all.size() << ";\n\n} // namespace resources::data\n";
     data.close();

@@ -7,7 +7,8 @@
 
 namespace pictures {
 
-enum class Kind : int { Bitmap = 0, Icon = 1, Cursor = 2 };
+// Named bitmaps are looked up by their resource name (the picture's `name`), not by id.
+enum class Kind : int { Bitmap = 0, Icon = 1, Cursor = 2, Named = 3 };
 
 struct Picture {
     Kind kind;
