@@ -1,13 +1,198 @@
-// The About box's picture "MANU" and the game page's picture "SHU".
+// The About box's picture "MANU" (a pool table under its lamp, the rack and the cue ready, a hand
+// of cards in front) and the game page's picture "SHU" (the table from above with cue, guide
+// line, balls and two cards).
 #include "flat_palette.h"
 #include "picture_set.h"
 
+#include <QTransform>
+
 namespace pictures {
+
+namespace {
+
+// A ball with a one-pixel shine; striped balls are white with a coloured band.
+void DrawBall(FlatPainter& p, double cx, double cy, double r, Ink colour, bool striped = false)
+{
+    const QPainterPath ball = EllipsePath(cx, cy, r, r);
+    p.Fill(ball, striped ? White : colour);
+    if (striped) {
+        p.save();
+        p.setClipPath(ball);
+        p.Fill(PolygonPath({{cx - r, cy - r * 0.45}, {cx + r, cy - r * 0.45}, {cx + r, cy + r * 0.45},
+                            {cx - r, cy + r * 0.45}}),
+               colour);
+        p.restore();
+    }
+    p.Line(ball, Black);
+    if (r >= 3)
+        p.Dot(int(cx - r * 0.4), int(cy - r * 0.45), White);
+}
+
+// A small card, `w` x `h`, turned by `degrees` about the middle of its bottom edge at (px, py),
+// with one suit sign: 0 red diamond, 1 red heart, 2 black spade.
+void DrawCard(FlatPainter& p, double px, double py, double w, double h, double degrees, int suit)
+{
+    p.save();
+    p.translate(px, py);
+    p.rotate(degrees);
+    p.Shape(PolygonPath({{-w / 2, -h}, {w / 2, -h}, {w / 2, 0}, {-w / 2, 0}}), White);
+    const double cy = -h / 2, s = w * 0.22;
+    switch (suit) {
+    case 0:
+        p.Fill(PolygonPath({{0, cy - s * 1.4}, {s, cy}, {0, cy + s * 1.4}, {-s, cy}}), Red);
+        break;
+    case 1: {
+        QPainterPath heart = EllipsePath(-s * 0.5, cy - s * 0.4, s * 0.6, s * 0.6);
+        heart = heart.united(EllipsePath(s * 0.5, cy - s * 0.4, s * 0.6, s * 0.6));
+        heart = heart.united(PolygonPath({{-s * 1.08, cy - s * 0.2}, {s * 1.08, cy - s * 0.2}, {0, cy + s * 1.2}}));
+        p.Fill(heart, Red);
+        break;
+    }
+    default: {
+        QPainterPath spade = EllipsePath(-s * 0.5, cy + s * 0.3, s * 0.6, s * 0.6);
+        spade = spade.united(EllipsePath(s * 0.5, cy + s * 0.3, s * 0.6, s * 0.6));
+        spade = spade.united(PolygonPath({{-s * 1.08, cy + s * 0.1}, {s * 1.08, cy + s * 0.1}, {0, cy - s * 1.3}}));
+        spade = spade.united(PolygonPath({{0, cy + s * 0.4}, {-s * 0.5, cy + s * 1.3}, {s * 0.5, cy + s * 1.3}}));
+        p.Fill(spade, Black);
+        break;
+    }
+    }
+    p.restore();
+}
+
+// A cue from its tip at (tx, ty) back to (bx, by): a pale shaft, a dark butt and a blue tip.
+void DrawCue(FlatPainter& p, QPointF tip, QPointF butt, double width)
+{
+    const QPointF along = butt - tip;
+    QPainterPath shaft(tip);
+    shaft.lineTo(tip + along * 0.55);
+    QPainterPath handle(tip + along * 0.55);
+    handle.lineTo(butt);
+    p.Line(shaft, Black, width + 2);
+    p.Line(handle, Black, width + 3);
+    p.Line(shaft, Gold, width);
+    p.Line(handle, DarkBrown, width + 1);
+    QPainterPath end(tip);
+    end.lineTo(tip + along * 0.02);
+    p.Line(end, Blue, width);
+}
+
+QImage DrawAboutScene()
+{
+    QImage image = FlatCanvas(200, 161, Navy);
+    FlatPainter p(&image);
+
+    // The wall's panelling and the lamp over the table.
+    QPainterPath panels;
+    for (int x = 12; x < 200; x += 44) {
+        panels.moveTo(x, 0);
+        panels.lineTo(x, 60);
+    }
+    p.Line(panels, Black);
+    QPainterPath cord(QPointF(100, 0));
+    cord.lineTo(100, 12);
+    p.Line(cord, Black);
+    p.Shape(PolygonPath({{86, 12}, {114, 12}, {126, 28}, {74, 28}}), Cloth);
+    p.Fill(PolygonPath({{76, 27}, {124, 27}, {124, 28}, {76, 28}}), DeepGreen);
+    p.Shape(EllipsePath(100, 30, 14, 3), Gold);
+    QPainterPath glow;
+    glow.moveTo(72, 38);
+    glow.lineTo(62, 52);
+    glow.moveTo(128, 38);
+    glow.lineTo(138, 52);
+    glow.moveTo(100, 38);
+    glow.lineTo(100, 44);
+    p.Line(glow, Gold);
+
+    // Floor, then the table in perspective: apron, legs, rails, cloth and pockets.
+    p.Fill(PolygonPath({{0, 118}, {200, 118}, {200, 161}, {0, 161}}), DarkBrown);
+    p.Shape(PolygonPath({{14, 148}, {24, 148}, {24, 161}, {14, 161}}), DarkBrown);
+    p.Shape(PolygonPath({{176, 148}, {186, 148}, {186, 161}, {176, 161}}), DarkBrown);
+    p.Shape(PolygonPath({{2, 130}, {198, 130}, {196, 150}, {4, 150}}), Brown);
+    QPainterPath apronLine(QPointF(8, 140));
+    apronLine.lineTo(192, 140);
+    p.Line(apronLine, DarkBrown);
+    p.Shape(PolygonPath({{34, 60}, {166, 60}, {198, 130}, {2, 130}}), Brown);
+    p.Shape(PolygonPath({{42, 65}, {158, 65}, {186, 125}, {14, 125}}), Cloth);
+    p.Fill(PolygonPath({{42, 65}, {158, 65}, {157, 67}, {43, 67}}), DeepGreen);
+    for (const QPointF pocket : {QPointF(41, 64), QPointF(159, 64), QPointF(14, 125), QPointF(186, 125),
+                                 QPointF(100, 63), QPointF(100, 126)})
+        p.Shape(EllipsePath(pocket.x(), pocket.y(), pocket.y() > 100 ? 5 : 3.5, pocket.y() > 100 ? 3 : 2), Black);
+    // Diamonds on the near rail.
+    for (int x : {40, 70, 130, 160})
+        p.Dot(x, 127, White);
+
+    // The rack at the far end, the cue ball near, and the cue lined up on it.
+    struct RackBall { double x, y; Ink colour; bool striped; };
+    const RackBall rack[] = {
+        {100, 84, Gold, false},   {96.5, 79, Blue, false},    {103.5, 79, Red, true},
+        {93, 74, Black, false},   {100, 74, DeepGreen, true}, {107, 74, Brown, false},
+        {89.5, 69, Navy, true},   {96.5, 69, Pink, false},    {103.5, 69, Gold, true}, {110.5, 69, Red, false},
+    };
+    for (int i = int(std::size(rack)) - 1; i >= 0; --i)
+        DrawBall(p, rack[i].x, rack[i].y, 3.5, rack[i].colour, rack[i].striped);
+    DrawBall(p, 86, 108, 5.5, White);
+    QPainterPath guide;
+    for (int k = 0; k < 6; ++k) {
+        const double t0 = 0.15 + k * 0.14, t1 = t0 + 0.07;
+        guide.moveTo(86 + (100 - 86) * t0, 108 + (84 - 108) * t0);
+        guide.lineTo(86 + (100 - 86) * t1, 108 + (84 - 108) * t1);
+    }
+    p.Line(guide, White);
+    DrawCue(p, QPointF(82, 115), QPointF(40, 161 + 16), 2.5);
+
+    // A hand of three cards in the front right corner.
+    DrawCard(p, 166, 161, 22, 30, -18, 0);
+    DrawCard(p, 174, 160, 22, 30, 0, 1);
+    DrawCard(p, 182, 161, 22, 30, 18, 2);
+    p.end();
+    return QuantisedToPalette(image);
+}
+
+QImage DrawGameSettingsScene()
+{
+    QImage image = FlatCanvas(120, 68, DarkBrown);
+    FlatPainter p(&image);
+    p.Shape(PolygonPath({{0, 0}, {119, 0}, {119, 67}, {0, 67}}), Brown, DarkBrown);
+    p.Shape(PolygonPath({{7, 7}, {112, 7}, {112, 60}, {7, 60}}), Cloth, DeepGreen);
+    for (const QPointF pocket : {QPointF(7, 7), QPointF(112, 7), QPointF(7, 60), QPointF(112, 60),
+                                 QPointF(59.5, 6), QPointF(59.5, 61)})
+        p.Shape(EllipsePath(pocket.x(), pocket.y(), 3.5, 3.5), Black);
+    QPainterPath headLine(QPointF(34, 9));
+    headLine.lineTo(34, 58);
+    p.Line(headLine, DeepGreen);
+
+    // A small rack on the right, the cue ball on the head line aimed at it with a dotted guide.
+    struct RackBall { double x, y; Ink colour; bool striped; };
+    const RackBall rack[] = {
+        {80, 33.5, Gold, false}, {86.5, 30, Blue, false},    {86.5, 37, Red, true},
+        {93, 26.5, Navy, true},  {93, 33.5, Black, false}, {93, 40.5, Brown, false},
+    };
+    for (const RackBall& b : rack)
+        DrawBall(p, b.x, b.y, 3.2, b.colour, b.striped);
+    DrawBall(p, 34, 40, 4, White);
+    QPainterPath guide;
+    for (double x = 41; x < 74; x += 5) {
+        const double y0 = 40 + (33.5 - 40) * (x - 34) / (80 - 34), y1 = 40 + (33.5 - 40) * (x + 2 - 34) / (80 - 34);
+        guide.moveTo(x, y0);
+        guide.lineTo(x + 2, y1);
+    }
+    p.Line(guide, White);
+    DrawCue(p, QPointF(28, 41), QPointF(-10, 46.5), 2.0);
+
+    // Two cards of the player's hand in the lower right corner.
+    DrawCard(p, 100, 70, 14, 20, -12, 1);
+    DrawCard(p, 110, 70, 14, 20, 10, 2);
+    p.end();
+    return QuantisedToPalette(image);
+}
+
+} // namespace
 
 void MakeScenes(std::vector<Picture>& out)
 {
-    out.push_back({Kind::Named, 0, QuantisedToPalette(FlatCanvas(200, 161, Navy)), {}, "MANU"});
-    out.push_back({Kind::Named, 0, QuantisedToPalette(FlatCanvas(120, 68, Cloth)), {}, "SHU"});
+    out.push_back({Kind::Named, 0, DrawAboutScene(), {}, "MANU"});
+    out.push_back({Kind::Named, 0, DrawGameSettingsScene(), {}, "SHU"});
 }
 
 } // namespace pictures
