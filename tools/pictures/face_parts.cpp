@@ -35,6 +35,15 @@ void DrawEye(FlatPainter& p, double cx, double cy, const EyeStyle& s, bool outer
     p.Line(lower, SkinShade, 1.0);
 }
 
+void DrawEar(FlatPainter& p, double cx, double cy, double rx, double ry, bool left)
+{
+    p.Shape(EllipsePath(cx, cy, rx, ry), Skin);
+    const double side = left ? 1 : -1;
+    QPainterPath fold(QPointF(cx + side * 0.5, cy - ry * 0.5));
+    fold.quadTo(QPointF(cx - side * rx * 0.5, cy), QPointF(cx + side * 0.5, cy + ry * 0.5));
+    p.Line(fold, SkinShade);
+}
+
 void DrawSmilingEye(FlatPainter& p, double cx, double cy, double w, Ink lash)
 {
     QPainterPath arc(QPointF(cx - w, cy + 1.5));

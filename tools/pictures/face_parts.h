@@ -13,6 +13,8 @@ struct EyeStyle {
 
 // An open eye centred at (cx, cy); `outerRight` puts the flick on the right (the face's left eye).
 void DrawEye(FlatPainter& p, double cx, double cy, const EyeStyle& style, bool outerRight);
+// An ear beside the face at (cx, cy) with the fold inside it; `left` for the ear on the picture's left.
+void DrawEar(FlatPainter& p, double cx, double cy, double rx, double ry, bool left);
 // A closed, smiling eye: an arc bent upward.
 void DrawSmilingEye(FlatPainter& p, double cx, double cy, double halfWidth, Ink lash);
 

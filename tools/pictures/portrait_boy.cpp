@@ -16,9 +16,9 @@ QImage DrawBoyPortrait()
     p.Fill(PolygonPath({{39, 88}, {56, 88}, {56, 96}, {cx, 100}, {39, 96}}), SkinShade);
     QPainterPath body(QPointF(0, 152));
     body.lineTo(1, 134);
-    body.cubicTo(QPointF(4, 118), QPointF(18, 110), QPointF(36, 106));
-    body.lineTo(59, 106);
-    body.cubicTo(QPointF(77, 110), QPointF(91, 118), QPointF(94, 134));
+    body.cubicTo(QPointF(4, 116), QPointF(18, 107), QPointF(36, 103));
+    body.lineTo(59, 103);
+    body.cubicTo(QPointF(77, 107), QPointF(91, 116), QPointF(94, 134));
     body.lineTo(95, 152);
     body.closeSubpath();
     p.Shape(body, Black);
@@ -30,19 +30,19 @@ QImage DrawBoyPortrait()
     folds.lineTo(13, 151);
     folds.moveTo(83, 138);
     folds.lineTo(82, 151);
-    folds.moveTo(cx, 114);
+    folds.moveTo(cx, 113);
     folds.lineTo(cx, 152);
     p.Line(folds, Grey);
-    p.Shape(PolygonPath({{36, 104}, {59, 104}, {60, 114}, {cx, 117}, {35, 114}}), Black, Grey);
-    QPainterPath liner(QPointF(37, 105));
-    liner.lineTo(58, 105);
+    p.Shape(PolygonPath({{36, 100}, {59, 100}, {60, 110}, {cx, 113}, {35, 110}}), Black, Grey);
+    QPainterPath liner(QPointF(37, 101));
+    liner.lineTo(58, 101);
     p.Line(liner, White);
-    for (int y : {123, 137, 150})
+    for (int y : {121, 135, 149})
         p.Shape(EllipsePath(cx, y, 2.2, 2.2), Gold, DarkBrown);
 
     // Ears, then the face with a slightly square jaw.
-    p.Shape(EllipsePath(23, 66, 3.5, 6), Skin);
-    p.Shape(EllipsePath(72, 66, 3.5, 6), Skin);
+    DrawEar(p, 23, 66, 3.5, 6, true);
+    DrawEar(p, 72, 66, 3.5, 6, false);
     QPainterPath face(QPointF(24, 44));
     face.lineTo(24, 66);
     face.cubicTo(QPointF(25, 80), QPointF(37, 93), QPointF(cx, 94));
@@ -53,9 +53,9 @@ QImage DrawBoyPortrait()
 
     // Spiky hair: the crown's spikes, then the fringe's points above the brows.
     const QPainterPath hair = PolygonPath({
-        {21, 68}, {13, 52}, {19, 49}, {10, 33}, {21, 30}, {16, 14}, {30, 19}, {33, 3}, {43, 13},
+        {22, 60}, {13, 50}, {19, 49}, {10, 33}, {21, 30}, {16, 14}, {30, 19}, {33, 3}, {43, 13},
         {53, 2},  {58, 13}, {71, 5},  {70, 18}, {84, 15}, {77, 28}, {88, 35}, {77, 45}, {83, 54},
-        {74, 68}, {72, 50}, {69, 47}, {66, 52}, {63, 40}, {57, 50}, {53, 38}, {46, 51}, {41, 38},
+        {73, 60}, {72, 50}, {69, 47}, {66, 52}, {63, 40}, {57, 50}, {53, 38}, {46, 51}, {41, 38},
         {35, 50}, {31, 41}, {26, 51}, {23, 50},
     });
     p.Shape(hair, Navy);
@@ -82,9 +82,8 @@ QImage DrawBoyPortrait()
     DrawEye(p, 60, 65, eye, true);
     p.Dot(48, 75, SkinShade);
     p.Dot(48, 76, SkinShade);
-    p.Shape(PolygonPath({{59, 77}, {68, 74}, {69, 78}, {60, 81}}), White, Grey);
-    p.Dot(63, 77, LightGrey);
-    p.Dot(65, 76, LightGrey);
+    p.Shape(PolygonPath({{59, 76}, {69, 76}, {69, 80}, {59, 80}}), White, Grey);
+    p.Fill(PolygonPath({{62, 77}, {66, 77}, {66, 79}, {62, 79}}), LightGrey);
     QPainterPath mouth(QPointF(39, 82));
     mouth.quadTo(QPointF(cx, 85), QPointF(56, 82));
     mouth.quadTo(QPointF(cx, 96), QPointF(39, 82));

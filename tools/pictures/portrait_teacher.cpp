@@ -11,18 +11,20 @@ QImage DrawTeacherPortrait()
     FlatPainter p(&image);
     const double cx = 47.5;
 
-    // Chalk on the board behind him: a ball's path off a cushion.
-    QPainterPath chalk(QPointF(4, 30));
-    chalk.lineTo(14, 8);
+    // Chalk on the board behind him: a ball's path off a cushion, and a rack.
+    QPainterPath chalk(QPointF(2, 6));
+    chalk.lineTo(28, 6);
+    chalk.moveTo(6, 28);
+    chalk.lineTo(14, 7);
     chalk.lineTo(22, 26);
-    chalk.moveTo(2, 8);
-    chalk.lineTo(26, 8);
-    chalk.moveTo(76, 14);
-    chalk.lineTo(90, 14);
-    chalk.moveTo(76, 20);
-    chalk.lineTo(86, 20);
+    chalk.moveTo(18, 25);
+    chalk.lineTo(22, 26);
+    chalk.lineTo(23, 22);
     p.Line(chalk, White);
-    p.Shape(EllipsePath(22.5, 27.5, 2.5, 2.5), White, White);
+    p.Line(EllipsePath(5.5, 30.5, 2.5, 2.5), White);
+    for (const QPointF ball : {QPointF(84, 8), QPointF(81, 13), QPointF(87, 13), QPointF(78, 18), QPointF(84, 18),
+                               QPointF(90, 18)})
+        p.Line(EllipsePath(ball.x(), ball.y(), 2.5, 2.5), White);
 
     // Neck, shirt, tie and the jacket with its lapels.
     p.Shape(PolygonPath({{39, 84}, {56, 84}, {57, 106}, {38, 106}}), Skin);
@@ -49,13 +51,12 @@ QImage DrawTeacherPortrait()
     p.Shape(PolygonPath({{63, 102}, {55, 116}, {59, 122}, {53, 146}, {75, 146}, {79, 110}}), Brown, DarkBrown);
     p.Line(PolygonPath({{32, 102}, {40, 116}, {36, 122}, {42, 146}}), Black);
     p.Line(PolygonPath({{63, 102}, {55, 116}, {59, 122}, {53, 146}}), Black);
-    p.Shape(EllipsePath(17, 134, 0.1, 0.1), Brown, DarkBrown);
     p.Shape(PolygonPath({{66, 124}, {78, 124}, {78, 127}, {66, 127}}), Brown, DarkBrown);
     p.Shape(PolygonPath({{69, 120}, {71, 120}, {71, 125}, {69, 125}}), Gold, Black);
 
     // Ears and a longer face.
-    p.Shape(EllipsePath(23, 63, 3.5, 6.5), Skin);
-    p.Shape(EllipsePath(72, 63, 3.5, 6.5), Skin);
+    DrawEar(p, 23, 63, 3.5, 6.5, true);
+    DrawEar(p, 72, 63, 3.5, 6.5, false);
     QPainterPath face(QPointF(24, 40));
     face.lineTo(24, 64);
     face.cubicTo(QPointF(25, 80), QPointF(36, 92), QPointF(cx, 93));
@@ -65,14 +66,14 @@ QImage DrawTeacherPortrait()
     p.Shape(face, Skin);
 
     // Neat grey hair parted on one side, greyer at the temples.
-    QPainterPath hair(QPointF(21, 62));
+    QPainterPath hair(QPointF(22, 56));
     hair.cubicTo(QPointF(16, 40), QPointF(20, 18), QPointF(42, 13));
     hair.cubicTo(QPointF(62, 9), QPointF(78, 20), QPointF(75, 44));
-    hair.lineTo(74, 62);
-    hair.quadTo(QPointF(71, 52), QPointF(70, 42));
+    hair.lineTo(73, 56);
+    hair.quadTo(QPointF(71, 50), QPointF(70, 42));
     hair.quadTo(QPointF(62, 30), QPointF(40, 29));
     hair.quadTo(QPointF(30, 36), QPointF(26, 46));
-    hair.quadTo(QPointF(25, 54), QPointF(21, 62));
+    hair.quadTo(QPointF(25, 50), QPointF(22, 56));
     hair.closeSubpath();
     p.Shape(hair, Grey);
     QPainterPath combLines(QPointF(40, 16));
@@ -101,9 +102,9 @@ QImage DrawTeacherPortrait()
     QPainterPath bridge(QPointF(43, 57));
     bridge.quadTo(QPointF(cx, 55), QPointF(52, 57));
     bridge.moveTo(26.5, 56);
-    bridge.lineTo(21, 54);
+    bridge.lineTo(22, 58);
     bridge.moveTo(68.5, 56);
-    bridge.lineTo(74, 54);
+    bridge.lineTo(73, 58);
     p.Line(bridge, Black, 1.2);
     p.Line(EllipsePath(30, 54, 0.5, 0.5), White, 1.0);
     p.Line(EllipsePath(55, 54, 0.5, 0.5), White, 1.0);
