@@ -89,6 +89,22 @@ QImage DrawAboutScene()
         panels.lineTo(x, 60);
     }
     p.Line(panels, Black);
+    // A cue rack on the left wall, and the scoring wire with its beads on the right.
+    for (int x : {24, 30, 36}) {
+        QPainterPath cue(QPointF(x, 14));
+        cue.lineTo(x, 36);
+        p.Line(cue, Gold, 2.0);
+        QPainterPath butt(QPointF(x, 36));
+        butt.lineTo(x, 54);
+        p.Line(butt, DarkBrown, 2.5);
+    }
+    p.Shape(PolygonPath({{18, 18}, {42, 18}, {42, 21}, {18, 21}}), Brown);
+    p.Shape(PolygonPath({{18, 50}, {42, 50}, {42, 55}, {18, 55}}), Brown);
+    QPainterPath wire(QPointF(146, 24));
+    wire.lineTo(194, 24);
+    p.Line(wire, Grey);
+    for (int x : {150, 156, 162, 180, 186})
+        p.Shape(EllipsePath(x, 24, 2.5, 2.5), x < 170 ? White : Red);
     QPainterPath cord(QPointF(100, 0));
     cord.lineTo(100, 12);
     p.Line(cord, Black);
