@@ -58,6 +58,10 @@ QImage DrawBoyPortrait()
         {73, 60}, {72, 50}, {69, 47}, {66, 52}, {63, 40}, {57, 50}, {53, 38}, {46, 51}, {41, 38},
         {35, 50}, {31, 41}, {26, 51}, {23, 50},
     });
+    p.save();
+    p.setClipPath(face);
+    p.Fill(hair.translated(0, 3.5), SkinShade);
+    p.restore();
     p.Shape(hair, Navy);
     QPainterPath shine(QPointF(30, 24));
     shine.lineTo(36, 20);

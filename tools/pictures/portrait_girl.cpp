@@ -73,6 +73,11 @@ QImage DrawGirlPortrait()
     bangs.quadTo(QPointF(30, 46), QPointF(26, 48));
     bangs.quadTo(QPointF(23, 58), QPointF(24, 70));
     bangs.quadTo(QPointF(20, 78), QPointF(17, 92));
+    // The fringe casts a soft shadow on the forehead.
+    p.save();
+    p.setClipPath(face);
+    p.Fill(bangs.translated(0, 3.5), SkinShade);
+    p.restore();
     p.Shape(bangs, Brown);
     // Strands and the shine on the crown.
     QPainterPath strands(QPointF(45, 20));

@@ -6,26 +6,30 @@
 
 #include <QTransform>
 
+#include <cmath>
+
 namespace pictures {
 
 namespace {
 
-// A ball with a one-pixel shine; striped balls are white with a coloured band.
-void DrawBall(FlatPainter& p, double cx, double cy, double r, Ink colour, bool striped = false)
+// A ball `d` pixels across with its top-left at (left, top), set pixel by pixel so that small balls
+// stay round: a black rim, a one-pixel shine; striped balls are white with a coloured band.
+void DrawBall(FlatPainter& p, int left, int top, int d, Ink colour, bool striped = false)
 {
-    const QPainterPath ball = EllipsePath(cx, cy, r, r);
-    p.Fill(ball, striped ? White : colour);
-    if (striped) {
-        p.save();
-        p.setClipPath(ball);
-        p.Fill(PolygonPath({{cx - r, cy - r * 0.45}, {cx + r, cy - r * 0.45}, {cx + r, cy + r * 0.45},
-                            {cx - r, cy + r * 0.45}}),
-               colour);
-        p.restore();
-    }
-    p.Line(ball, Black);
-    if (r >= 3)
-        p.Dot(int(cx - r * 0.4), int(cy - r * 0.45), White);
+    const double r = d / 2.0, cx = left + r, cy = top + r;
+    auto inside = [&](int x, int y) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        return dx * dx + dy * dy <= r * r;
+    };
+    for (int y = top; y < top + d; ++y)
+        for (int x = left; x < left + d; ++x) {
+            if (!inside(x, y))
+                continue;
+            const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            const bool band = std::abs(y + 0.5 - cy) < r * 0.45;
+            p.Dot(x, y, rim ? Black : striped && !band ? White : colour);
+        }
+    p.Dot(int(cx - r * 0.4), int(cy - r * 0.45), White);
 }
 
 // A small card, `w` x `h`, turned by `degrees` about the middle of its bottom edge at (px, py),
@@ -141,18 +145,18 @@ QImage DrawAboutScene()
     // The rack at the far end, the cue ball near, and the cue lined up on it.
     struct RackBall { double x, y; Ink colour; bool striped; };
     const RackBall rack[] = {
-        {100, 84, Gold, false},   {96.5, 79, Blue, false},    {103.5, 79, Red, true},
-        {93, 74, Black, false},   {100, 74, DeepGreen, true}, {107, 74, Brown, false},
-        {89.5, 69, Navy, true},   {96.5, 69, Pink, false},    {103.5, 69, Gold, true}, {110.5, 69, Red, false},
+        {96, 80, Gold, false},   {93, 75, Blue, false},      {99, 75, Red, true},
+        {90, 70, Black, false},  {96, 70, DeepGreen, true}, {102, 70, Brown, false},
+        {87, 65, Navy, true},    {93, 65, Pink, false},      {99, 65, Gold, true}, {105, 65, Red, false},
     };
     for (int i = int(std::size(rack)) - 1; i >= 0; --i)
-        DrawBall(p, rack[i].x, rack[i].y, 3.5, rack[i].colour, rack[i].striped);
-    DrawBall(p, 86, 108, 5.5, White);
+        DrawBall(p, int(rack[i].x), int(rack[i].y), 7, rack[i].colour, rack[i].striped);
+    DrawBall(p, 81, 103, 11, White);
     QPainterPath guide;
     for (int k = 0; k < 6; ++k) {
         const double t0 = 0.15 + k * 0.14, t1 = t0 + 0.07;
-        guide.moveTo(86 + (100 - 86) * t0, 108 + (84 - 108) * t0);
-        guide.lineTo(86 + (100 - 86) * t1, 108 + (84 - 108) * t1);
+        guide.moveTo(86 + (99.5 - 86) * t0, 108 + (86 - 108) * t0);
+        guide.lineTo(86 + (99.5 - 86) * t1, 108 + (86 - 108) * t1);
     }
     p.Line(guide, White);
     DrawCue(p, QPointF(82, 115), QPointF(40, 161 + 16), 2.5);
@@ -181,12 +185,12 @@ QImage DrawGameSettingsScene()
     // A small rack on the right, the cue ball on the head line aimed at it with a dotted guide.
     struct RackBall { double x, y; Ink colour; bool striped; };
     const RackBall rack[] = {
-        {80, 33.5, Gold, false}, {86.5, 30, Blue, false},    {86.5, 37, Red, true},
-        {93, 26.5, Navy, true},  {93, 33.5, Black, false}, {93, 40.5, Brown, false},
+        {77, 30, Gold, false}, {83, 27, Blue, false},  {83, 33, Red, true},
+        {89, 24, Navy, true},  {89, 30, Black, false}, {89, 36, Brown, false},
     };
     for (const RackBall& b : rack)
-        DrawBall(p, b.x, b.y, 3.2, b.colour, b.striped);
-    DrawBall(p, 34, 40, 4, White);
+        DrawBall(p, int(b.x), int(b.y), 7, b.colour, b.striped);
+    DrawBall(p, 30, 36, 9, White);
     QPainterPath guide;
     for (double x = 41; x < 74; x += 5) {
         const double y0 = 40 + (33.5 - 40) * (x - 34) / (80 - 34), y1 = 40 + (33.5 - 40) * (x + 2 - 34) / (80 - 34);
