@@ -9,11 +9,14 @@
 namespace resources {
 
 // Bitmap ids: tiles 141 background, 124 rail, 130 cushion fill, 132 card strip; card faces
-// 190..241 (189 + card), card back 265. A null image for an unknown id.
+// 190..241 (189 + card), card back 265, the hint dialog's bulb 133 (32 x 40, on white). A null
+// image for an unknown id.
 QImage Bitmap(int id);
-// Icon ids: the cue-ball pictures (32 x 32 with transparency).
+// Icon ids: the cue-ball pictures, 171 speaker sounding, 172 speaker silenced (32 x 32 with
+// transparency).
 QImage Icon(int id);
-// Bitmaps known by resource name ("MANU", "GIRLU" ...): a null image for an unknown name.
+// Bitmaps known by resource name: "MANU", "SHU", "GIRLU", "BOYU", "TEACHERU"; a null image for an
+// unknown name.
 QImage NamedBitmap(std::string_view name);
 
 struct CursorPicture {

@@ -1,9 +1,11 @@
-// The generated pictures: tiles from their letter grids, cards, cue-ball pictures and cursors.
+// The generated pictures: tiles from their letter grids, cards, cue-ball pictures, cursors and the
+// dialogs' pictures.
 #include "resources/pictures/pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -101,6 +103,58 @@ TEST(Cursors, HotSpotsOnTheirPictures)
         EXPECT_GE(qAlpha(c.image.pixel(k.hot)), 128) << k.id;  // the hot spot is on the picture
     }
     EXPECT_TRUE(resources::Cursor(1).image.isNull());
+}
+
+// The dialogs' pictures: each at its size, in at most 16 colours, fully drawn; the icons keep a
+// transparent surround and hard edges (no half-covered pixels).
+TEST(DialogPictures, SizesAndAtMostSixteenColours)
+{
+    struct Case { const char* name; int id; int kind; int width, height; };  // kind 0 named, 1 bitmap, 2 icon
+    const Case cases[] = {
+        {"MANU", 0, 0, 200, 161},    {"SHU", 0, 0, 120, 68},        {"GIRLU", 0, 0, 96, 144},
+        {"BOYU", 0, 0, 95, 152},     {"TEACHERU", 0, 0, 95, 146},   {"bulb", 133, 1, 32, 40},
+        {"speaker sounding", 171, 2, 32, 32}, {"speaker silenced", 172, 2, 32, 32},
+    };
+    std::set<QRgb> all;
+    for (const Case& c : cases) {
+        const QImage image = c.kind == 0 ? resources::NamedBitmap(c.name)
+                             : c.kind == 1 ? resources::Bitmap(c.id)
+                                           : resources::Icon(c.id);
+        ASSERT_EQ(image.size(), QSize(c.width, c.height)) << c.name;
+        std::set<QRgb> colours;
+        int transparent = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                EXPECT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << c.name << " at " << x << "," << y;
+                if (qAlpha(p) == 0)
+                    ++transparent;
+                else
+                    colours.insert(p & 0xFFFFFFu);
+            }
+        EXPECT_LE(colours.size(), 16u) << c.name;
+        EXPECT_GE(colours.size(), 4u) << c.name << " is drawn, not a flat fill";
+        EXPECT_EQ(transparent > 0, c.kind == 2) << c.name;
+        all.insert(colours.begin(), colours.end());
+    }
+    // One palette serves them all.
+    EXPECT_LE(all.size(), 16u);
+    EXPECT_TRUE(resources::NamedBitmap("NOBODYU").isNull());
+}
+
+TEST(DialogPictures, SpeakerIconsDifferOnlyWhereTheSoundIs)
+{
+    // Both icons show the same speaker on the left; the right half carries waves or the cross.
+    const QImage on = resources::Icon(171), off = resources::Icon(172);
+    int leftDiffers = 0, rightDiffers = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool differs = on.pixel(x, y) != off.pixel(x, y);
+            (x < 16 ? leftDiffers : rightDiffers) += differs;
+        }
+    EXPECT_EQ(leftDiffers, 0);
+    EXPECT_GT(rightDiffers, 20);
+    EXPECT_GT(qRed(off.pixel(25, 16)), 150);  // the cross is red where its strokes meet
 }
 
 } // namespace

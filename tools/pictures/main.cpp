@@ -25,6 +25,9 @@ int main(int argc, char** argv)
     pictures::MakeCards(all);
     pictures::MakeCueBalls(all);
     pictures::MakeCursors(all);
+    pictures::MakePortraits(all);
+    pictures::MakeScenes(all);
+    pictures::MakeDialogIcons(all);
 
     const std::string dataPath = (outDir + "/pictures_data.cpp").toStdString();
     const std::string tempPath = dataPath + ".tmp";

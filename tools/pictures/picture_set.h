@@ -23,6 +23,11 @@ void MakeTiles(std::vector<Picture>& out);
 void MakeCards(std::vector<Picture>& out);
 void MakeCueBalls(std::vector<Picture>& out);
 void MakeCursors(std::vector<Picture>& out);
+// The dialogs' pictures: the opponents' portraits, the About and game-page scenes, the hint
+// dialog's bulb and the sound page's speaker icons; 16 colours each.
+void MakePortraits(std::vector<Picture>& out);
+void MakeScenes(std::vector<Picture>& out);
+void MakeDialogIcons(std::vector<Picture>& out);
 
 // A picture from a letter grid: each letter names a colour in `legend` ("k" black ...); '.' and
 // ' ' are transparent. Rows may be shorter than `width`; the rest is transparent.
