@@ -11,10 +11,14 @@
 #include "input/game_aim_host.h"
 #include "input/view_mouse.h"
 #include "platform/machine.h"
+#include "platform/wait_state.h"
 #include "render/view_drawing.h"
+#include "resources/pictures/pictures.h"
 #include "rules/card_pictures.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace app {
 namespace {
@@ -48,7 +52,27 @@ private:
     frame::CKavrelView& view_;
 };
 
+const int kBusyCursorId = 129;
+
 } // namespace
+
+// Watches the main window for the changes after which the whole table is painted again: a move,
+// a resize, and the focus coming back (also when a message box or dialog over it closes).
+class GameWindow::FrameWatcher final : public QObject {
+public:
+    explicit FrameWatcher(GameWindow& owner) : owner_(owner) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate: owner_.OnWindowChanged(); break;
+        default: break;
+        }
+        return false;
+    }
+private:
+    GameWindow& owner_;
+};
 
 // Holds the replaceable drawing behind one reference the game keeps for its life.
 class GameWindow::DrawingForwarder final : public rules::TableDrawing {
@@ -58,6 +82,7 @@ public:
     int ClientHeight() const override { return target->ClientHeight(); }
     void PrepareSurface(const table::TableState& t) override { target->PrepareSurface(t); }
     void DrawTable(const table::TableState& t) override { target->DrawTable(t); }
+    void DrawSpots(const table::TableState& t) override { target->DrawSpots(t); }
     void DrawPockets(const table::TableState& t) override { target->DrawPockets(t); }
     void DrawBall(const table::TableState& t, int x, int y, int b) override { target->DrawBall(t, x, y, b); }
     void EraseBall(const table::TableState& t, int x, int y) override { target->EraseBall(t, x, y); }
@@ -112,9 +137,12 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
     drawing_->target = std::move(viewDrawing);
     game_->InitialUpdate(view.width(), view.height(), platform::GetDialogBaseUnits().vertical);
     view.SetHandler(this);
+    watcher_ = std::make_unique<FrameWatcher>(*this);
+    frame.installEventFilter(watcher_.get());
 }
 
 GameWindow::~GameWindow() {
+    frame_.removeEventFilter(watcher_.get());
     frame_.View().SetHandler(nullptr);
     mouse_.reset();
     aimHost_.reset();
@@ -147,8 +175,28 @@ void GameWindow::OnRButtonDown(frame::CKavrelView&, QPoint p) {
     if (!game_->Busy()) mouse_->OnRButtonDown(p);
 }
 
+// The music follows its rules through a whole shot, its message boxes and dialogs included; only
+// a busy wait holds the restart back (a media command there would nest into the wait's drawing),
+// and the next tick tries again.
 void GameWindow::OnTimer(frame::CKavrelView&, int timerId) {
-    if (timerId == kMusicTimerId && !game_->Busy()) sound_->RestartIfStopped();
+    if (timerId == kMusicTimerId && !platform::IsWaiting()) sound_->RestartIfStopped();
+}
+
+// The whole table at the next paint; while a shot runs the paint waits for its end.
+void GameWindow::OnWindowChanged() {
+    if (!game_->Busy()) game_->cycle.RedrawTable = true;
+    frame_.View().Invalidate();
+}
+
+void GameWindow::ResetViewFlags() {
+    // Made before the mouse input exists: the first new game has nothing to reset.
+    if (!mouse_) return;
+    input::InputState& in = mouse_->State();
+    if (in.Aiming) aimHost_->ReleaseCapture();
+    in.Aiming = false;
+    in.PushStage = 0;
+    in.GuideActive = false;
+    mouse_->RefreshCursor();
 }
 
 void GameWindow::OnViewMessage(frame::CKavrelView&, frame::ViewMessage message, long wParam, long lParam) {
@@ -160,6 +208,8 @@ void GameWindow::OnViewMessage(frame::CKavrelView&, frame::ViewMessage message, 
 
 void GameWindow::RefreshCursor() { mouse_->RefreshCursor(); }
 
+input::InputState& GameWindow::MouseState() { return mouse_->State(); }
+
 void GameWindow::ComputerTakeTurn() {
     computer::SearchContext search = computer::GameSearchContext(*game_, aimHost_->HeadLineX(), plannedDistance_);
     computer::InputTurnHost host(mouse_->Mouse(), mouse_->State(), *aimHost_, *game_);
@@ -167,15 +217,23 @@ void GameWindow::ComputerTakeTurn() {
 }
 
 void GameWindow::SetBusyCursor(bool busy) {
-    if (busy)
-        frame_.View().setCursor(Qt::WaitCursor);
-    else
+    if (!busy) {
         frame_.View().unsetCursor();
+        return;
+    }
+    if (!busyCursor_) {
+        const resources::CursorPicture c = resources::Cursor(kBusyCursorId);
+        busyCursor_ = c.image.isNull() ? QCursor(Qt::WaitCursor)
+                                       : QCursor(QPixmap::fromImage(c.image), c.hotSpot.x(), c.hotSpot.y());
+    }
+    frame_.View().setCursor(*busyCursor_);
 }
 
 void GameWindow::RepaintViews() { frame_.View().Invalidate(); }
 
-void GameWindow::Beep() { platform::MessageBeep(); }
+// Through the game's own audio output: the window system's bell is muted on most desktops, and
+// the beep is how two players hear that the turn has changed.
+void GameWindow::Beep() { sound_->Audio().Beep(); }
 
 void GameWindow::StartRepeatingTimer(int id, int periodMs) { frame_.View().SetTimer(id, periodMs); }
 

@@ -1,6 +1,9 @@
 // The game in the real window: the game object, the document and the services of a live view.
 #pragma once
 #include <memory>
+#include <optional>
+
+#include <QCursor>
 
 #include "app/settings.h"
 #include "app/sound_system.h"
@@ -17,6 +20,7 @@ class CMainFrame;
 class CommandTable;
 }
 namespace input {
+struct InputState;
 class GameAimHost;
 class ViewMouse;
 }
@@ -41,6 +45,8 @@ public:
     rules::Game& Game() { return *game_; }
     frame::CKavrelDoc& Document() { return doc_; }
     SoundSystem& Sound() { return *sound_; }
+    // The mouse input's state (aiming, the push stroke, the guide).
+    input::InputState& MouseState();
     // The drawing the game goes through; the plain one fills the table with the cloth colour and
     // shows the hands.
     void SetDrawing(std::unique_ptr<rules::TableDrawing> drawing);
@@ -59,6 +65,8 @@ public:
     void SetBusyCursor(bool busy) override;
     void RefreshCursor() override;
     void RepaintViews() override;
+    // A new game ends any aiming, push stroke or guide the mouse had under way.
+    void ResetViewFlags() override;
 
     // rules::GameSound
     void PlayEffect(int event) override { sound_->PlayEffect(event); }
@@ -86,6 +94,10 @@ private:
     std::unique_ptr<input::GameAimHost> aimHost_;
     std::unique_ptr<input::ViewMouse> mouse_;
     int plannedDistance_ = 0;  // the computer's search keeps it between turns
+    std::optional<QCursor> busyCursor_;
+    class FrameWatcher;
+    std::unique_ptr<FrameWatcher> watcher_;
+    void OnWindowChanged();
 };
 
 } // namespace app

@@ -29,4 +29,14 @@ FrameSize ChooseFrameSize(int SW, int SH) {
     return f;
 }
 
+void ShrinkToFit(FrameSize& f, int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
+    while ((f.clientWidth + frameWidth > areaWidth || f.clientHeight + frameHeight > areaHeight) && f.W > 20 &&
+           f.H > 10) {
+        f.W -= 20;
+        f.H -= 10;
+        f.clientWidth = f.W;
+        f.clientHeight = f.H + kCardStripPixels;
+    }
+}
+
 } // namespace frame

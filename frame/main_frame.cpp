@@ -80,7 +80,8 @@ int CMainFrame::Create(FrameMetrics& metrics) {
 
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return -1;
-    const QRect desk = screen->geometry();
+    // The area windows may use: a desktop's panels are not the table's to cover.
+    const QRect desk = screen->availableGeometry();
     size_ = ChooseFrameSize(desk.width(), desk.height());
 
     // The client asked for holds the menu bar too, so the view ends up shorter by its height.
@@ -96,6 +97,10 @@ int CMainFrame::Create(FrameMetrics& metrics) {
     // Input held back during the wait would otherwise sit in the queue until the next X event.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
     const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // With its title bar and borders the window must still fit, status bar and all.
+    const int oldClientHeight = size_.clientHeight;
+    ShrinkToFit(size_, desk.width(), desk.height(), m.left() + m.right(), m.top() + m.bottom());
+    if (size_.clientHeight != oldClientHeight) setFixedSize(size_.clientWidth, size_.clientHeight);
     const int outerWidth = size_.clientWidth + m.left() + m.right();
     const int outerHeight = size_.clientHeight + m.top() + m.bottom();
     move(desk.x() + (desk.width() - outerWidth) / 2, desk.y() + (desk.height() - outerHeight) / 2);

@@ -24,8 +24,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) bar_.ClientPressed(e->position().toPoint());
     }
+    // A button or the slider lets a right-button release it has no use for pass up to here; it
+    // stays theirs. The labels are no controls to the pointer: a release over one is the bar's.
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::RightButton) bar_.ClientRightReleased();
+        if (e->button() != Qt::RightButton) return;
+        const QWidget* hit = childAt(e->position().toPoint());
+        if (hit && !qobject_cast<const QLabel*>(hit)) return;
+        bar_.ClientRightReleased();
     }
 private:
     CShotBarDlg& bar_;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -69,6 +71,9 @@ int QtMessageBoxes::Show(const std::string& text, unsigned type, const std::stri
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    // The game's buttons are plain text buttons, whatever icons the desktop's theme gives its own.
+    for (QAbstractButton* b : box.buttons())
+        b->setIcon(QIcon());
     switch (box.exec()) {
     case QMessageBox::Cancel: return IDCANCEL;
     case QMessageBox::Yes: return IDYES;

@@ -62,8 +62,12 @@ void ViewDrawing::DrawTable(const table::TableState& t)
     WithCopy(t, [](Canvas& c) {
         DrawTableBed(c);
         DrawDiamondMarks(c);
-        DrawSpots(c, SpotInset(c.t.Geometry));
     });
+}
+
+void ViewDrawing::DrawSpots(const table::TableState& t)
+{
+    WithCopy(t, [](Canvas& c) { render::DrawSpots(c, SpotInset(c.t.Geometry)); });
 }
 
 void ViewDrawing::DrawPockets(const table::TableState& t)

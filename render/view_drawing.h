@@ -25,6 +25,7 @@ public:
     int ClientHeight() const override;
     void PrepareSurface(const table::TableState&) override {}
     void DrawTable(const table::TableState& t) override;
+    void DrawSpots(const table::TableState& t) override;
     void DrawPockets(const table::TableState& t) override;
     void DrawBall(const table::TableState& t, int x, int y, int ball) override;
     void EraseBall(const table::TableState& t, int x, int y) override;

@@ -16,7 +16,7 @@ void Game::ShowHands() {
     const bool faceUp[3] = {
         false,
         table.CurrentPlayer == 1,
-        table.CurrentPlayer == 2 && (!VsComputer() || settings_.ShowComputerCard == 1),
+        table.CurrentPlayer == 2 && (!VsComputer() || settings_.ShowComputerCard != 0),
     };
     for (int player = 1; player <= 2; ++player) {
         const Hand& h = cards.hands[player];
@@ -102,6 +102,8 @@ void Game::DrawTable() {
         view.FirstPaintOfGame = false;
     }
     DrawCardStrip();
+    // The spots and the head-string line come after the card show, as the balls do.
+    s_.drawing.DrawSpots(table);
     DrawAllBalls();
     if (settings_.Music) s_.sound.StartPlayMusic();
 }

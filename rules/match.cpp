@@ -65,6 +65,9 @@ void Game::LoadPlayerSettings() {
 void Game::OnNewGameCommand() {
     table.Shot.BreakShot = true;
     NewGame();
+    // The new game gives the turn to Player 1: the pane that names the shooter must say so, or
+    // two people sharing the mouse are told the wrong one is to shoot.
+    SetStatusPlayerPane();
 }
 
 } // namespace rules

@@ -18,9 +18,12 @@ public:
 
     // Mapping and palette before a drawing sequence.
     virtual void PrepareSurface(const table::TableState&) {}
-    // The full repaint's table: background, rails, cloth, cushions, pockets, diamonds and spots
-    // (the game has laid out the table first). Balls and the card strip follow separately.
+    // The full repaint's table: background, rails, cloth, cushions, pockets and diamonds (the
+    // game has laid out the table first). The card strip, the spots and the balls follow
+    // separately, in that order.
     virtual void DrawTable(const table::TableState&) {}
+    // The three spots, and the head-string line while the cue ball is placed.
+    virtual void DrawSpots(const table::TableState&) {}
     virtual void DrawPockets(const table::TableState&) {}
     virtual void DrawBall(const table::TableState&, int /*x*/, int /*y*/, int /*ball*/) {}
     virtual void EraseBall(const table::TableState&, int /*x*/, int /*y*/) {}

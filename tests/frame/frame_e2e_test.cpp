@@ -10,4 +10,9 @@ TEST(FrameEndToEnd, GameProgramShowsItsFrameMenusAndStatusBarAndExitsFromTheMenu
     EXPECT_TRUE(run.passed) << run.output;
 }
 
+TEST(FrameEndToEnd, TheWindowFitsTheAreaADesktopPanelLeaves) {
+    const e2e::ScriptResult run = e2e::RunUnderXvfb("tests/frame/work_area_e2e.sh");
+    EXPECT_TRUE(run.passed) << run.output;
+}
+
 } // namespace

@@ -40,4 +40,31 @@ TEST(FrameSizeTest, ScreensGiveTheirTableAreaClientAndPosition) {
     }
 }
 
+TEST(FrameSizeTest, TheWindowWithItsTitleBarFitsTheAreaWindowsMayUse) {
+    struct Case { int areaW, areaH, frameW, frameH; int W, H; };
+    const Case cases[] = {
+        // the whole of a 1920 x 1080 screen: a 32-pixel title bar and borders still fit
+        {1920, 1080, 0, 32, 1798, 952},
+        // a taller title bar takes a step off
+        {1920, 1080, 2, 37, 1778, 942},
+        // a panel of 40 pixels at the bottom
+        {1920, 1040, 2, 37, 1698, 902},
+        // a bare X server: no frame at all
+        {1024, 768, 0, 0, 1014, 560},
+        // borders wider than the margin across
+        {1024, 768, 12, 30, 994, 550},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.areaW << "x" << c.areaH << " frame " << c.frameW << "x" << c.frameH);
+        frame::FrameSize f = frame::ChooseFrameSize(c.areaW, c.areaH);
+        frame::ShrinkToFit(f, c.areaW, c.areaH, c.frameW, c.frameH);
+        EXPECT_EQ(f.W, c.W);
+        EXPECT_EQ(f.H, c.H);
+        EXPECT_EQ(f.clientWidth, c.W);
+        EXPECT_EQ(f.clientHeight, c.H + frame::kCardStripPixels);
+        EXPECT_LE(f.clientWidth + c.frameW, c.areaW);
+        EXPECT_LE(f.clientHeight + c.frameH, c.areaH);
+    }
+}
+
 } // namespace

@@ -13,7 +13,17 @@ start_game() {
   start_dravonel
   wait_for '^pane 5 .*"現在のプレーヤーは Player1 です"$' || fail "Player1 never had the turn"
   read_view
-  sleep 1.5  # the deal's card show
+  # The deal's card show, after its second's pause: wait until the card strip stands still (a
+  # busy machine shows it slower, and a click while it runs is not taken).
+  sleep 1.5
+  local previous="" now
+  for _ in $(seq 30); do
+    shot strip
+    now=$(convert "$tmp/strip.png" -crop "${vw}x96+${ox}+${oy}" +repage rgb:- | md5sum)
+    [ "$now" = "$previous" ] && break
+    previous=$now
+    sleep 0.3
+  done
 }
 
 # The placement line: the first black pixel left of the table's middle on row y (the row holds

@@ -182,6 +182,23 @@ TEST_F(ShotBarTest, EveryWayOfClosingGivesItsResult) {
     }
 }
 
+TEST_F(ShotBarTest, ARightReleaseOnAControlIsTheControlsAndDoesNotShoot) {
+    Open();
+    std::vector<QWidget*> controls{bar->Slider()};
+    for (int id : {input::kNudgeUp, input::kNudgeDown, input::kNudgeLeft, input::kNudgeRight, input::kShotButton,
+                   input::kQuitButton})
+        controls.push_back(bar->Button(id));
+    for (QWidget* control : controls) {
+        QTest::mouseClick(control, Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(bar->isVisible()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(host.nudges.empty());
+    // Over a label the release is the bar's own.
+    QTest::mouseClick(bar->Label(), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->result(), input::ShotBarShot);
+}
+
 TEST_F(ShotBarTest, RunIsModalAndReturnsTheResult) {
     QTimer::singleShot(0, [this] { QTest::mouseClick(bar->Button(input::kQuitButton), Qt::LeftButton); });
     bar = std::make_unique<input::CShotBarDlg>(t, power, host, &window);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,16 +35,31 @@ struct Presser {
     QMessageBox::StandardButton press;
     QStringList texts;
     QString caption;
+    int withIcon = 0;
     void Arm()
     {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             caption = box->windowTitle();
-            for (QAbstractButton* b : box->buttons())
+            for (QAbstractButton* b : box->buttons()) {
                 texts << b->text();
+                withIcon += !b->icon().isNull();
+            }
             box->button(press)->click();
         });
+    }
+};
+
+// A desktop whose theme puts icons on the standard buttons of dialogs.
+class IconButtonsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
 
@@ -55,6 +71,7 @@ TEST(QtMessageBoxes, JapaneseButtonsAndAnswers)
     QApplication app(argc, argv);
     ASSERT_TRUE(platform::InstallJapaneseTranslations(app));
     ASSERT_TRUE(platform::InstallJapaneseTranslations(app)); // a second call changes nothing
+    app.setStyle(new IconButtonsStyle);
 
     platform::QtMessageBoxes boxes;
     struct Case { unsigned type; QMessageBox::StandardButton press; int answer; QString text; };
@@ -70,6 +87,7 @@ TEST(QtMessageBoxes, JapaneseButtonsAndAnswers)
         EXPECT_EQ(boxes.Show("テスト", c.type), c.answer);
         EXPECT_EQ(presser.caption, "Velkaro Ver1.20");
         EXPECT_TRUE(presser.texts.join('|').contains(c.text)) << presser.texts.join('|').toStdString();
+        EXPECT_EQ(presser.withIcon, 0) << "plain text buttons";
     }
 }
 

@@ -169,4 +169,39 @@ TEST(FoulCard, TheFiftyTwoCardsAreEachDealtAtMostOnce) {
     EXPECT_EQ(game.cards.hands[1].count + game.cards.hands[2].count, 52);
 }
 
+TEST(ShowHands, AnyNonzeroShowComputerCardShowsTheComputersHandOnItsTurn) {
+    struct Case { int vsComputer, showComputerCard; bool faceUp; };
+    const Case cases[] = {{1, 0, false}, {1, 1, true}, {1, 3, true}, {1, -1, true}, {0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vsComputer << " " << c.showComputerCard);
+        GameFixture f({}, c.vsComputer);
+        f.settings.ShowComputerCard = c.showComputerCard;
+        f.SetHand(1, {1});
+        f.SetHand(2, {7});
+        f.game.table.CurrentPlayer = 2;
+        f.game.ShowHands();
+        ASSERT_EQ(f.drawing.cards.size(), 2u);
+        EXPECT_EQ(f.drawing.cards[0].picture, rules::kCardBackPicture);  // player 1 is not shooting
+        EXPECT_EQ(f.drawing.cards[1].picture, c.faceUp ? 189 + 7 : rules::kCardBackPicture);
+    }
+}
+
+TEST(DrawTable, TheSpotsComeAfterTheCardShowAndBeforeTheBalls) {
+    GameFixture f({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    f.game.NewGame();
+    ASSERT_TRUE(f.game.view.FirstPaintOfGame);
+    f.game.DrawTable();
+    const std::vector<std::string>& o = f.drawing.order;
+    ASSERT_FALSE(o.empty());
+    EXPECT_EQ(o.front(), "table");
+    const auto spots = std::find(o.begin(), o.end(), "spots");
+    ASSERT_NE(spots, o.end());
+    EXPECT_EQ(std::count(o.begin(), o.end(), "spots"), 1);
+    // The card show and the strip of hands are all drawn before; only balls follow.
+    EXPECT_EQ(std::find(spots, o.end(), "strip"), o.end());
+    EXPECT_NE(std::find(o.begin(), spots, "strip"), spots);
+    EXPECT_EQ(std::find(o.begin(), spots, "ball"), spots);
+    EXPECT_NE(std::find(spots, o.end(), "ball"), o.end());
+}
+
 } // namespace

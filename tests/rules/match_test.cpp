@@ -71,7 +71,7 @@ TEST(NewGame, FromTheMenuWhilePlayerTwoWasToShootPlayerOneBegins) {
     f.game.OnNewGameCommand();
     EXPECT_EQ(f.game.table.CurrentPlayer, 1);
     EXPECT_TRUE(f.game.table.Shot.BreakShot);
-    EXPECT_EQ(f.panes.text[5], "現在のプレーヤーは Player2 です") << "the menu leaves the panes alone";
+    EXPECT_EQ(f.panes.text[5], "現在のプレーヤーは Player1 です") << "the pane names the new shooter";
     EXPECT_EQ(f.Hand(1), (V{1, 2, 3, 4, 5}));
     EXPECT_EQ(f.Hand(2), (V{6, 7, 8, 9, 10}));
 }

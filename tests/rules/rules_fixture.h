@@ -28,10 +28,14 @@ struct RecordingDrawing : rules::TableDrawing {
     int tables = 0;
     int pockets = 0;
     int strips = 0;
+    // "table", "strip", "spots" and "ball" in the order they were drawn.
+    std::vector<std::string> order;
     RecordingDrawing() { clientWidth = 800; clientHeight = 600; }
-    void DrawTable(const table::TableState&) override { ++tables; }
+    void DrawTable(const table::TableState&) override { ++tables; order.push_back("table"); }
+    void DrawSpots(const table::TableState&) override { order.push_back("spots"); }
     void DrawPockets(const table::TableState&) override { ++pockets; }
-    void ClearCardStrip(const table::TableState&) override { ++strips; }
+    void DrawBall(const table::TableState&, int, int, int) override { order.push_back("ball"); }
+    void ClearCardStrip(const table::TableState&) override { ++strips; order.push_back("strip"); }
     void DrawCard(int picture, int x, int y) override { cards.push_back({picture, x, y}); }
 };
 
