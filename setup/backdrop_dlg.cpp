@@ -37,7 +37,7 @@ void CBackdropDlg::paintEvent(QPaintEvent*) {
     title.height = 26;
     title.charset = platform::SHIFTJIS_CHARSET;
     title.face = "ＭＳ Ｐ明朝";
-    const QFont font = platform::MakeQFont(title, 26, false);
+    const QFont font = platform::MakeQFont(title, 26, true);  // drawn without smoothing, as on the game's surface
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     const QString text = QString::fromUtf8(kSetupTitle);

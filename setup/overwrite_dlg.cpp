@@ -13,16 +13,16 @@ namespace setup {
 namespace {
 
 constexpr TemplateControl kControls[] = {
-    {257, ControlKind::Text, kOverwriteText257, 10, 8, 264, 52},
-    {-1, ControlKind::GroupBox, kDirectoryGroup, 10, 64, 264, 30},
-    {kDirectoryEdit, ControlKind::Edit, "", 18, 76, 248, 12, kReadOnly},
-    {258, ControlKind::Text, kText258, 10, 100, 264, 28},
-    {1, ControlKind::Button, "O&K", 47, 132, 50, 14, kDefaultButton},
-    {kOverwriteStop, ControlKind::Button, "終了(&X)", 117, 132, 50, 14},
-    {kOverwriteBack, ControlKind::Button, "戻る(&M)", 187, 132, 50, 14},
+    {257, ControlKind::Text, kOverwriteText257, 10, 8, 264, 30},
+    {-1, ControlKind::GroupBox, kDirectoryGroup, 10, 42, 264, 30},
+    {kDirectoryEdit, ControlKind::Edit, "", 18, 54, 248, 12, kReadOnly},
+    {258, ControlKind::Text, kText258, 10, 78, 264, 28},
+    {1, ControlKind::Button, "O&K", 47, 110, 50, 14, kDefaultButton},
+    {kOverwriteStop, ControlKind::Button, "終了(&X)", 117, 110, 50, 14},
+    {kOverwriteBack, ControlKind::Button, "戻る(&M)", 187, 110, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate{kOverwriteDialogId, kOverwriteTitle, 284, 154, kControls};
+constexpr DialogTemplate kTemplate{kOverwriteDialogId, kOverwriteTitle, 284, 132, kControls};
 
 } // namespace
 
