@@ -223,24 +223,37 @@ press Return
 expect_end
 cmp -s "$dist/dravonel" "$h3/dravonel/dravonel" || fail "files not kept after the group failed"
 
-# --- The installed game, started as the desktop starts its menu entry.
-entry=$h1/.local/share/applications/velkaro.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
-workdir=$(sed -n 's/^Path=//p' "$entry")
-(cd "$workdir" && HOME="$h1" exec $exec_line) > "$tmp/program.log" 2>&1 &
-pid=$!
-game=""
-for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-  [ -n "$game" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the installed game ended"
-  sleep 0.1
-done
-[ -n "$game" ] || fail "the installed game showed no window"
-sleep 0.5
+# --- The installed game, started as the desktop starts a menu entry: its command in its working
+# directory. Sets game to the first window the program shows.
+start_entry() {
+  local entry=$h1/.local/share/applications/$1.desktop exec_line
+  exec_line=$(sed -n 's/^Exec=//p' "$entry")
+  workdir=$(sed -n 's/^Path=//p' "$entry")
+  (cd "$workdir" && HOME="$h1" exec $exec_line) > "$tmp/program.log" 2>&1 &
+  pid=$!
+  game=""
+  for _ in $(seq 300); do
+    game=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    [ -n "$game" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "$1 ended without a window"
+    sleep 0.1
+  done
+  [ -n "$game" ] || fail "$1 showed no window"
+  sleep 0.5
+  [ "$(readlink "/proc/$pid/cwd")/" = "$workdir" ] || fail "$1 runs in $(readlink "/proc/$pid/cwd")"
+  [ "$(readlink "/proc/$pid/exe")" = "$target/dravonel" ] || fail "$1 started $(readlink "/proc/$pid/exe")"
+}
+start_entry velkaro
 shot installed_game
-[ "$(readlink "/proc/$pid/cwd")/" = "$workdir" ] || fail "the game runs in $(readlink "/proc/$pid/cwd")"
-[ "$(readlink "/proc/$pid/exe")" = "$target/dravonel" ] || fail "the game started is $(readlink "/proc/$pid/exe")"
 echo "the installed game shows: $(xdotool getwindowname "$game")"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
+# The help entry shows the help alone, once the help files are part of the distribution.
+if [ -f "$target/dravnel.hlp" ]; then
+  start_entry velkaro-help
+  shot installed_help
+  name=$(xdotool getwindowname "$game")
+  [ "$name" = "Velkaro Ver1.20" ] && fail "the help entry started the game"
+  echo "the help entry shows: $name"
+  kill "$pid"; wait "$pid" 2>/dev/null; pid=""
+fi
 echo "PASS"
