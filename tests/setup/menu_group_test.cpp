@@ -2,6 +2,8 @@
 #include "setup/menu_group.h"
 #include "tests/setup/temp_dir.h"
 
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,19 +39,44 @@ TEST(MenuGroup, ItemsNamesTitlesIconPositionsAndWorkingDirectories) {
     }
 }
 
+// The menu file read as XML: each element's path ("Menu/Menu/Layout/Filename") with its text.
+std::vector<std::pair<std::string, std::string>> MenuElements(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    std::vector<std::string> path;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: path.push_back(xml.name().toString().toStdString()); break;
+        case QXmlStreamReader::EndElement: path.pop_back(); break;
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace()) {
+                std::string joined;
+                for (const std::string& p : path) joined += (joined.empty() ? "" : "/") + p;
+                out.emplace_back(joined, xml.text().toString().toStdString());
+            }
+            break;
+        default: break;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return out;
+}
+
 TEST(MenuGroup, TheMenuListsTheItemsAsTheirIconsStoodLeftToRight) {
-    const std::string menu = setup::MenuFileText(setup::GroupItems("/g/"));
-    const size_t include = menu.find("<Include>"), layout = menu.find("<Layout>");
-    ASSERT_NE(include, std::string::npos);
-    ASSERT_NE(layout, std::string::npos);
-    const auto at = [&menu](const char* id, size_t from) { return menu.find(std::string("<Filename>") + id, from); };
-    // Added as the notes, the help, the game; listed as the game, the help, the notes.
-    EXPECT_LT(at("velkaro-readme.desktop", include), at("velkaro-help.desktop", include));
-    EXPECT_LT(at("velkaro-help.desktop", include), at("velkaro.desktop", include));
-    EXPECT_LT(at("velkaro.desktop", layout), at("velkaro-help.desktop", layout));
-    EXPECT_LT(at("velkaro-help.desktop", layout), at("velkaro-readme.desktop", layout));
-    EXPECT_NE(menu.find("<Name>Velkaro</Name>"), std::string::npos);
-    EXPECT_NE(menu.find("<Directory>velkaro.directory</Directory>"), std::string::npos);
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"Menu/Name", "Applications"},
+        {"Menu/Menu/Name", "Velkaro"},
+        {"Menu/Menu/Directory", "velkaro.directory"},
+        // Added as the notes, the help, the game ...
+        {"Menu/Menu/Include/Filename", "velkaro-readme.desktop"},
+        {"Menu/Menu/Include/Filename", "velkaro-help.desktop"},
+        {"Menu/Menu/Include/Filename", "velkaro.desktop"},
+        // ... and listed as their icons stood: the game at 35, the help at 120, the notes at 210.
+        {"Menu/Menu/Layout/Filename", "velkaro.desktop"},
+        {"Menu/Menu/Layout/Filename", "velkaro-help.desktop"},
+        {"Menu/Menu/Layout/Filename", "velkaro-readme.desktop"},
+    };
+    EXPECT_EQ(MenuElements(setup::MenuFileText(setup::GroupItems("/g/"))), want);
 }
 
 TEST(MenuGroup, CommandsAreQuotedAndEscapedAsTheEntryFormatAsks) {
