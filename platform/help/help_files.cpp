@@ -1,0 +1,118 @@
+// Where the help file and its contents file are read from, and what the game calls to open them.
+#include "platform/help/help_files.h"
+
+#include "platform/help/help_window.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHelpEngine>
+#include <QHelpLink>
+#include <QPointer>
+#include <QScreen>
+
+namespace platform::help {
+namespace {
+
+// The one help window of the process: it is made on the first request and kept, hidden when
+// the player closes it, until the application quits.
+QPointer<HelpWindow>& TheWindow() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+bool Readable(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.size() > 0;
+}
+
+void ReportMissing(MessageBoxes& boxes, const QString& name, const QString& path) {
+    const QString text = QStringLiteral("ヘルプファイル「%1」が見つからないか、読み込めません。\n\n%2\n\n"
+                                        "ゲームはこのまま続けられます。ヘルプを見るには、"
+                                        "ゲームと同じフォルダに「%1」を置いてください。")
+                             .arg(name, QDir::toNativeSeparators(path));
+    boxes.Show(text.toStdString(), MB_OK | MB_ICONEXCLAMATION, kGameCaption);
+}
+
+// The engine on the contents file, read-only: nothing is written beside the program. The
+// contents file names the help file relative to itself, so both are read from `directory`.
+QHelpEngine* OpenEngine(const HelpFiles& files, MessageBoxes& boxes) {
+    const QDir dir(files.directory);
+    const QString helpPath = dir.absoluteFilePath(QString::fromLatin1(kHelpFileName));
+    const QString contentsPath = dir.absoluteFilePath(QString::fromLatin1(kContentsFileName));
+    for (const auto& [name, path] : {std::pair{kHelpFileName, helpPath}, std::pair{kContentsFileName, contentsPath}}) {
+        if (!Readable(path)) {
+            ReportMissing(boxes, QString::fromLatin1(name), path);
+            return nullptr;
+        }
+    }
+    auto* engine = new QHelpEngine(contentsPath);
+    engine->setReadOnly(true);
+    engine->setUsesFilterEngine(true);
+    bool ok = engine->setupData() && !engine->registeredDocumentations().isEmpty();
+    if (ok) {
+        const QString registered = engine->documentationFileName(engine->registeredDocumentations().first());
+        ok = QFileInfo(registered) == QFileInfo(helpPath) && !engine->documentsForIdentifier(QStringLiteral("context.0")).isEmpty();
+    }
+    if (!ok) {
+        // A contents file that cannot be opened, or that names no readable help file, makes the
+        // help file unreadable to the player either way.
+        delete engine;
+        ReportMissing(boxes, QString::fromLatin1(kHelpFileName), helpPath);
+        return nullptr;
+    }
+    return engine;
+}
+
+// Beside the table: against the right edge of the screen the active window is on.
+void PlaceBesideGame(HelpWindow& window) {
+    QWidget* game = QApplication::activeWindow();
+    QScreen* screen = game ? game->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(std::min(window.width(), area.width()), std::min(window.height(), area.height()));
+    window.resize(size);
+    window.move(area.right() + 1 - size.width(), area.top());
+}
+
+} // namespace
+
+HelpFiles DefaultHelpFiles() { return HelpFiles{QCoreApplication::applicationDirPath()}; }
+
+HelpWindow* OpenHelp(int context) {
+    QtMessageBoxes boxes;
+    return OpenHelp(context, DefaultHelpFiles(), boxes);
+}
+
+HelpWindow* OpenHelp(int context, const HelpFiles& files, MessageBoxes& boxes) {
+    QPointer<HelpWindow>& window = TheWindow();
+    if (!window) {
+        QHelpEngine* engine = OpenEngine(files, boxes);
+        if (!engine) return nullptr;
+        window = new HelpWindow(engine);
+        PlaceBesideGame(*window);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { CloseHelp(); });
+    }
+    window->ShowContext(context);
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+HelpWindow* OpenWindow() { return TheWindow(); }
+
+void CloseHelp() { delete TheWindow().data(); }
+
+int RunHelpViewer(int context) {
+    HelpWindow* window = OpenHelp(context);
+    if (!window) return 1;
+    QObject::connect(window, &HelpWindow::Closed, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+} // namespace platform::help
