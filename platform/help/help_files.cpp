@@ -55,7 +55,11 @@ QHelpEngine* OpenEngine(const HelpFiles& files, MessageBoxes& boxes) {
     bool ok = engine->setupData() && !engine->registeredDocumentations().isEmpty();
     if (ok) {
         const QString registered = engine->documentationFileName(engine->registeredDocumentations().first());
-        ok = QFileInfo(registered) == QFileInfo(helpPath) && !engine->documentsForIdentifier(QStringLiteral("context.0")).isEmpty();
+        // The contents file keeps its own copy of the index, so only reading a page shows that
+        // the help file itself is sound.
+        const QList<QHelpLink> contents = engine->documentsForIdentifier(QStringLiteral("context.0"));
+        ok = QFileInfo(registered) == QFileInfo(helpPath) && !contents.isEmpty() &&
+             !engine->fileData(contents.first().url).isEmpty();
     }
     if (!ok) {
         // A contents file that cannot be opened, or that names no readable help file, makes the
@@ -80,7 +84,10 @@ void PlaceBesideGame(HelpWindow& window) {
 
 } // namespace
 
-HelpFiles DefaultHelpFiles() { return HelpFiles{QCoreApplication::applicationDirPath()}; }
+HelpFiles DefaultHelpFiles() {
+    const QString dir = qEnvironmentVariable("VELKARO_HELP_DIR");
+    return HelpFiles{dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir};
+}
 
 HelpWindow* OpenHelp(int context) {
     QtMessageBoxes boxes;

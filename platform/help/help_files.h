@@ -20,7 +20,7 @@ struct HelpFiles {
     QString directory; // holds dravnel.hlp and dravnel.cnt; only ever read
 };
 
-// The program's own directory.
+// The program's own directory, or $VELKARO_HELP_DIR when set (tests).
 HelpFiles DefaultHelpFiles();
 
 // Shows the one help window at `context` (a number without a topic shows the contents), made
