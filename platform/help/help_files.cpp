@@ -71,7 +71,8 @@ QHelpEngine* OpenEngine(const HelpFiles& files, MessageBoxes& boxes) {
     return engine;
 }
 
-// Beside the table: against the right edge of the screen the active window is on.
+// Beside the table: right of the game window where the screen has room, else left of it, else
+// against the screen's right edge over the table's right part.
 void PlaceBesideGame(HelpWindow& window) {
     QWidget* game = QApplication::activeWindow();
     QScreen* screen = game ? game->screen() : QGuiApplication::primaryScreen();
@@ -79,7 +80,13 @@ void PlaceBesideGame(HelpWindow& window) {
     const QRect area = screen->availableGeometry();
     const QSize size(std::min(window.width(), area.width()), std::min(window.height(), area.height()));
     window.resize(size);
-    window.move(area.right() + 1 - size.width(), area.top());
+    int x = area.right() + 1 - size.width();
+    if (game) {
+        const QRect g = game->frameGeometry();
+        if (area.right() - g.right() >= size.width()) x = g.right() + 1;
+        else if (g.left() - area.left() >= size.width()) x = g.left() - size.width();
+    }
+    window.move(x, area.top());
 }
 
 } // namespace
