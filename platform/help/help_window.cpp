@@ -78,7 +78,16 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent) : QWidget(parent, Q
     QHelpContentWidget* contents = engine_->contentWidget();
     tabs_->addTab(contents, QStringLiteral("目次"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
-    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [contents] { contents->expandAll(); });
+    // The tree shows where the page stands, once it is built and whenever the page changes.
+    auto markPage = [this, contents] {
+        const QModelIndex at = contents->indexOf(browser_->source());
+        if (at.isValid()) contents->setCurrentIndex(at);
+    };
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [contents, markPage] {
+        contents->expandAll();
+        markPage();
+    });
+    connect(browser_, &QTextBrowser::sourceChanged, contents, markPage);
 
     auto* indexPage = new QWidget(tabs_);
     auto* indexEdit = new QLineEdit(indexPage);

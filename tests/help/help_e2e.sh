@@ -23,7 +23,7 @@ start_dravonel
 wait_for '^pane 5 .*"現在のプレーヤーは Player1 です"$' || fail "Player1 never had the turn"
 sleep 1
 xdotool windowfocus --sync "$wid" key F1
-wait_help 'Velkaro ヘルプ - Velkaro ヘルプ 目次$' || fail "F1 opened no help at the contents"
+wait_help 'Velkaro ヘルプ - 目次$' || fail "F1 opened no help at the contents"
 sleep 1
 shot f1-help
 xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' | grep -qx "$wid" || fail "the game window went away"

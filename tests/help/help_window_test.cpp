@@ -66,7 +66,7 @@ TEST_F(HelpTest, F1AndTheContentsItemOpenTheContents) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(Page(shown->CurrentPage()), "index.html");
-    EXPECT_EQ(shown->CurrentTitle(), "Velkaro ヘルプ 目次");
+    EXPECT_EQ(shown->CurrentTitle(), "目次");
 
     shown->ShowContext(6);
     ASSERT_TRUE(commands.Dispatch(frame::kCmdHelpIndex));
@@ -80,11 +80,11 @@ TEST_F(HelpTest, TheGamesContextNumbersOpenTheirPages) {
         const char* page;
         const char* title;
     } cases[] = {
-        {0, "index.html", "Velkaro ヘルプ 目次"},
+        {0, "index.html", "目次"},
         {4, "sounds.html", "自分のサウンドファイルを使う"},
         {6, "protips.html", "ビリヤードプロの必殺技"},
-        {999, "index.html", "Velkaro ヘルプ 目次"}, // no topic: the contents
-        {-1, "index.html", "Velkaro ヘルプ 目次"},
+        {999, "index.html", "目次"}, // no topic: the contents
+        {-1, "index.html", "目次"},
     };
     for (const auto& c : cases) {
         help::CloseHelp();
