@@ -30,6 +30,12 @@ xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' | grep -qx "$wid" || fa
 xdotool windowfocus --sync "$wid" key F1
 sleep 1
 [ "$(help_windows | wc -l)" = 1 ] || fail "a second F1 made a second help window"
+# The Help menu's pro tricks item brings the same window to its page.
+xdotool windowfocus --sync "$wid" key alt+h
+sleep 0.5
+xdotool key t
+wait_help 'Velkaro ヘルプ - ビリヤードプロの必殺技$' || fail "the pro tricks item did not show its page"
+[ "$(help_windows | wc -l)" = 1 ] || fail "the menu made a second help window"
 end_dravonel
 
 # The help alone, at the pro tricks.
