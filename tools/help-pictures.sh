@@ -32,12 +32,12 @@ sleep 0.2
 xdotool mousemove $((bx - 150)) $((by + 4))
 sleep 0.5
 shot aiming
-convert "$tmp/aiming.png" -crop "${vw}x${vh}+${ox}+${oy}" +repage -resize 60% "$out/table.png"
+convert "$tmp/aiming.png" -crop "${vw}x${vh}+${ox}+${oy}" +repage -resize 48% "$out/table.png"
 
 # Release: the shot bar opens over the card strip.
 xdotool mouseup 1
 sleep 1
 shot bar
-convert "$tmp/bar.png" -crop "800x98+${ox}+${oy}" +repage "$out/shotbar.png"
+convert "$tmp/bar.png" -crop "800x98+${ox}+${oy}" +repage -resize 60% "$out/shotbar.png"
 end_dravonel || true
 echo "wrote $out/table.png and $out/shotbar.png"
