@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,26 @@ void PlaceBesideGame(HelpWindow& window) {
     window.move(x, area.top());
 }
 
+// A modal dialog (the settings sheet) blocks every window but its own: while one is open the help
+// window becomes that dialog's own window, so it can be read and scrolled, and goes back to
+// standing alone, still shown, when the dialog finishes.
+void KeepUsableOverModal(HelpWindow& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &window || window.parentWidget() == modal) return;
+    const QPoint at = window.pos();
+    window.setParent(modal, Qt::Window);
+    window.move(at);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        QObject::connect(dialog, &QDialog::finished, &window, [w = &window] {
+            const bool shown = w->isVisible();
+            const QPoint was = w->pos();
+            w->setParent(nullptr, Qt::Window);
+            w->move(was);
+            if (shown) w->show();
+        }, Qt::SingleShotConnection);
+    }
+}
+
 } // namespace
 
 HelpFiles DefaultHelpFiles() {
@@ -110,6 +131,7 @@ HelpWindow* OpenHelp(int context, const HelpFiles& files, MessageBoxes& boxes) {
         PlaceBesideGame(*window);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { CloseHelp(); });
     }
+    KeepUsableOverModal(*window);
     window->ShowContext(context);
     if (window->isMinimized()) window->showNormal();
     window->show();

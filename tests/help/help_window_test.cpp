@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,31 @@ TEST_F(HelpTest, NothingIsWrittenBesideTheHelpFiles) {
     Open(6, dir.path());
     help::CloseHelp();
     EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+TEST_F(HelpTest, TheHelpCanBeUsedWhileAModalDialogIsOpenAndStaysAfterIt) {
+    // The settings sheet is modal and opens the help from its buttons.
+    QDialog sheet;
+    sheet.setModal(true);
+    sheet.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &sheet);
+    help::HelpWindow* w = Open(4);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QToolButton* contents = nullptr;
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("目次")) contents = b;
+    ASSERT_NE(contents, nullptr);
+    // Through the window system, where a modal dialog holds back clicks on other windows.
+    const QPoint at = contents->mapTo(w, contents->rect().center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Page(w->CurrentPage()), "index.html") << "the help window took no clicks";
+
+    sheet.accept();
+    QApplication::processEvents();
+    EXPECT_EQ(help::OpenWindow(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->parentWidget(), nullptr);
 }
 
 } // namespace
