@@ -26,6 +26,8 @@ class ViewDrawing;
 
 namespace app {
 
+class MatchDialogs;
+
 // Joins the game object to the main frame: answers the view's events, the new-game and help
 // commands, writes the status bar and plays through the sound system. One per main frame.
 class GameWindow final : public frame::CKavrelView::Handler,
@@ -59,6 +61,9 @@ public:
     void SetBusyCursor(bool busy) override;
     void RefreshCursor() override;
     void RepaintViews() override;
+    void ShowWinner(int winner) override;
+    void ShowTurnPortrait() override;
+    void HideTurnPortrait() override;
 
     // rules::GameSound
     void PlayEffect(int event) override { sound_->PlayEffect(event); }
@@ -85,6 +90,7 @@ private:
     // Aiming and placement with the mouse, over the game and its view drawing.
     std::unique_ptr<input::GameAimHost> aimHost_;
     std::unique_ptr<input::ViewMouse> mouse_;
+    std::unique_ptr<MatchDialogs> dialogs_;  // the winner and turn-portrait dialogs
     int plannedDistance_ = 0;  // the computer's search keeps it between turns
 };
 
