@@ -10,11 +10,15 @@ namespace app {
 
 int TestDealer::Deal(rules::Deck& deck)
 {
+    bool fresh = true;
+    for (int card = 1; card <= rules::kDeckSize; ++card) fresh = fresh && !deck.IsDealt(card);
+    if (fresh && given_ > 0) next_ = 0, given_ = 0;
     while (next_ < cards_.size()) {
         const int card = cards_[next_++];
         if (card == 0) return rules::kRemovedCard;
         if (card < 1 || card > rules::kDeckSize || deck.IsDealt(card)) continue;
         deck.Mark(card);
+        ++given_;
         return card;
     }
     return fallback_.Deal(deck);

@@ -9,7 +9,8 @@
 namespace app {
 
 // The listed cards in order, each once and only while not dealt; then `fallback`'s. A listed 0
-// deals an empty place (a removed card), so a hand can start with a single card.
+// deals an empty place (a removed card), so a hand can start with a single card. Every game (a
+// fresh deck after the list gave cards) is dealt from the list's start again.
 class TestDealer final : public rules::Dealer {
 public:
     TestDealer(std::vector<int> cards, rules::Dealer& fallback) : cards_(std::move(cards)), fallback_(fallback) {}
@@ -18,6 +19,7 @@ public:
 private:
     std::vector<int> cards_;
     size_t next_ = 0;
+    int given_ = 0;  // cards the list gave since its start
     rules::Dealer& fallback_;
 };
 

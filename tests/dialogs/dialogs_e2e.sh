@@ -76,12 +76,12 @@ sleep 0.5
 press $((x - 60)) "$y" 0 0  # the break, straight into the rack
 
 portrait=""; winner=""; turns=0; idle=0
-for _ in $(seq 2400); do
+for _ in $(seq 4800); do
   answer_boxes
   take_card && idle=0
-  [ -z "$portrait" ] && portrait=$(grep '^dialog 162 ' "$tmp/layout.txt") && { shot portrait; echo "portrait: $portrait"; }
-  winner=$(grep '^dialog 168 ' "$tmp/layout.txt") && break
-  if player_is 1 && [ -z "$(grep '^dialog ' "$tmp/layout.txt")" ]; then
+  [ -z "$portrait" ] && portrait=$(grep '^dialog 162 ' "$tmp/layout.txt" 2>/dev/null) && { shot portrait; echo "portrait: $portrait"; }
+  winner=$(grep '^dialog 168 ' "$tmp/layout.txt" 2>/dev/null) && break
+  if player_is 1 && [ -z "$(grep '^dialog ' "$tmp/layout.txt" 2>/dev/null)" ]; then
     idle=$((idle + 1))
     if [ "$idle" -ge 15 ]; then
       xdotool windowfocus --sync "$wid" 2>/dev/null
@@ -128,4 +128,6 @@ for _ in $(seq 100); do player_is 1 && break; sleep 0.1; done
 player_is 1 || fail "no new game after OK"
 sleep 1
 shot newgame
+sleep 5
+shot newgame5
 echo PASS
