@@ -126,8 +126,12 @@ for _ in $(seq 100); do grep -q '^dialog 168 ' "$tmp/layout.txt" || break; sleep
 grep -q '^dialog 168 ' "$tmp/layout.txt" && fail "the winner dialog did not close"
 for _ in $(seq 100); do player_is 1 && break; sleep 0.1; done
 player_is 1 || fail "no new game after OK"
-sleep 1
-shot newgame
-sleep 5
-shot newgame5
+# The new game's first paint racks the balls again: ball 1 stands at the rack's apex.
+racked=""
+for _ in $(seq 15); do
+  sleep 1
+  shot newgame
+  [ "$(pixel newgame $((ox + 748)) $((oy + 345)))" != "$(pixel newgame $((ox + 600)) $((oy + 345)))" ] && racked=1 && break
+done
+[ -n "$racked" ] || fail "no rack on the table after OK"
 echo PASS
