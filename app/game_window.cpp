@@ -1,6 +1,9 @@
 // The game in the real window: the game object, the document and the services of a live view.
 #include "app/game_window.h"
 
+#include "app/match_hooks.h"
+#include "app/test_deal.h"
+
 #include "computer/computer_turn.h"
 #include "computer/game_turn.h"
 #include "computer/input_turn_host.h"
@@ -102,13 +105,14 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
       boxes_(boxes ? *boxes : qtBoxes_),
       sound_(sound ? std::move(sound) : SoundSystem::CreateWithSdl(settings, clock_)),
       dealer_(clock_),
+      testDealer_(TestDealerFromEnvironment(dealer_)),
       cardDraw_(&frame),
       doc_(settings.UserLevel),
       drawing_(std::make_unique<DrawingForwarder>()) {
     frame::CKavrelView& view = frame.View();
     drawing_->target = std::make_unique<PlainViewDrawing>(view);
     game_ = std::make_unique<rules::Game>(
-        rules::GameServices{clock_, boxes_, *this, *drawing_, dealer_, cardDraw_, *this, &frame.StatusBar()},
+        rules::GameServices{clock_, boxes_, *this, *drawing_, testDealer_ ? *testDealer_ : dealer_, cardDraw_, *this, &frame.StatusBar()},
         settings_, &doc_);
     sound_->SetObjectBallPocketed([this] { return game_->table.Outcome.ObjectBallPocketed; });
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });
@@ -138,6 +142,7 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
     mouse_ = std::make_unique<input::ViewMouse>(game_->table, *aimHost_);
     drawing_->target = std::move(viewDrawing);
     game_->InitialUpdate(view.width(), view.height(), platform::GetDialogBaseUnits().vertical);
+    dialogs_ = std::make_unique<MatchDialogs>(settings_, *sound_, &frame, &view);
     view.SetHandler(this);
     watcher_ = std::make_unique<FrameWatcher>(*this);
     frame.installEventFilter(watcher_.get());
@@ -232,6 +237,11 @@ void GameWindow::SetBusyCursor(bool busy) {
 }
 
 void GameWindow::RepaintViews() { frame_.View().Invalidate(); }
+
+void GameWindow::ShowWinner(int winner) { dialogs_->ShowWinner(winner); }
+void GameWindow::ShowTurnPortrait() { dialogs_->ShowTurnPortrait(); }
+void GameWindow::HideTurnPortrait() { dialogs_->HideTurnPortrait(); }
+
 
 // Through the game's own audio output: the window system's bell is muted on most desktops, and
 // the beep is how two players hear that the turn has changed.

@@ -1,6 +1,8 @@
 // The application object: start-up, the command table and the main frame it creates.
 #include "app/kavrel_app.h"
 
+#include "app/dialogs/about_dlg.h"
+#include "widgets/dialog_layout.h"
 #include "app/game_window.h"
 
 #include "frame/command_ids.h"
@@ -42,6 +44,7 @@ bool CKavrelApp::InitInstance(const QStringList& /*arguments*/) {
     // the selection music; cancelling the sheet returns false before any window exists.
 
     commands_.Set(frame::kCmdExit, [this] { OnAppExit(); });
+    commands_.Set(frame::kCmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
     return CreateMainFrame();
 }
 
@@ -57,7 +60,7 @@ bool CKavrelApp::CreateMainFrame() {
         QObject::connect(timer, &QTimer::timeout, frame_.get(), [this, dumpPath] {
             QFile out(QString::fromLocal8Bit(dumpPath) + ".part");
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-            QString text = frame_->DescribeLayout();
+            QString text = frame_->DescribeLayout() + widgets::DescribeDialogs();
             text += QString("metrics %1 %2 %3\n")
                         .arg(metrics_.FrameWidth).arg(metrics_.FrameHeight).arg(metrics_.CardStripHeight);
             out.write(text.toUtf8());
