@@ -12,7 +12,7 @@
 #include "frame/kavrel_view.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "rules/card_draw_dialog.h"
+#include "app/dialogs/card_draw_dlg.h"
 #include "rules/game.h"
 
 namespace frame {
@@ -84,7 +84,7 @@ private:
     platform::MessageBoxes& boxes_;
     std::unique_ptr<SoundSystem> sound_;
     rules::RandomDealer dealer_;
-    rules::DialogCardDraw cardDraw_;
+    DialogCardDraw cardDraw_;
     frame::CKavrelDoc doc_;
     // The drawing behind the game; the game holds a reference to the forwarder.
     class DrawingForwarder;
