@@ -18,7 +18,7 @@
 #include "platform/wait_state.h"
 #include "render/view_drawing.h"
 #include "resources/pictures/pictures.h"
-#include "rules/card_pictures.h"
+#include "render/card_strip.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -47,9 +47,7 @@ public:
         s.MarkDirty(strip);
     }
     void DrawCard(int picture, int x, int y) override {
-        platform::Surface& s = view_.Surface();
-        QPainter(&s.Image()).drawImage(x, y, rules::CardPicture(picture));
-        s.MarkDirty(QRect(x, y, rules::kCardWidth, rules::kCardHeight));
+        render::DrawCard(view_.Surface(), picture, x, y);
     }
     void Present() override { view_.Present(); }
 private:

@@ -12,7 +12,7 @@
 #include "frame/kavrel_view.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "rules/card_draw_dialog.h"
+#include "app/dialogs/card_draw_dlg.h"
 #include "rules/game.h"
 
 namespace frame {
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<SoundSystem> sound_;
     rules::RandomDealer dealer_;
     std::unique_ptr<rules::Dealer> testDealer_;  // $VELKARO_TEST_DEAL's, for end-to-end tests
-    rules::DialogCardDraw cardDraw_;
+    DialogCardDraw cardDraw_;
     frame::CKavrelDoc doc_;
     // The drawing behind the game; the game holds a reference to the forwarder.
     class DrawingForwarder;

@@ -18,24 +18,10 @@ bool WriteString(const std::string& section, const std::string& key, const std::
     return platform::ProfileWriteString(kSettingsFile, section, key, text);
 }
 
-namespace {
-
-bool ReadFlag(const char* key, int defaultValue) { return ReadInt("Option", key, defaultValue) == 1; }
-
-} // namespace
-
 AppSettings LoadAppSettings() {
     AppSettings s;
-    s.Sound = ReadFlag("Sound", 1);
-    s.Music = ReadFlag("Music", 1);
-    s.KyuSound = ReadFlag("KyuSound", 1);
-    s.KillSound = ReadFlag("KillSound", 0);
-    s.ProMode = ReadFlag("ProMode", 1);
-    s.ShotMode = ReadInt("Option", "ShotMode", 1);
-    s.GameSpeed = ReadInt("Option", "GameSpeed", 5);
-    s.VsComputer = ReadInt("Option", "Computer", 1);
-    s.ShowComputerCard = ReadInt("Option", "ShowComputerCard", 0);
-    s.UserLevel = ReadInt("User", "UserLevel", 2);
+    for (const rules::SettingKey& key : rules::SettingKeys())
+        rules::ApplySetting(s, key, ReadInt(key.section, key.key, key.defaultValue));
     return s;
 }
 

@@ -1,6 +1,8 @@
-// The settings file "dravonel.ini" and the in-memory settings record AppSettings.
+// The settings file "dravonel.ini": key reads and writes, and loading the settings record from it.
 #pragma once
 #include <string>
+
+#include "rules/app_settings.h"
 
 namespace app {
 
@@ -13,19 +15,7 @@ std::string ReadString(const std::string& section, const std::string& key,
 // A failed write is ignored by the callers: the member in AppSettings keeps the new value.
 bool WriteString(const std::string& section, const std::string& key, const std::string& text);
 
-// One member per key of section Option and User; a flag is on only when its stored value is 1.
-struct AppSettings {
-    bool Sound = true;
-    bool Music = true;
-    bool KyuSound = true;
-    bool KillSound = false;
-    bool ProMode = true;
-    int ShotMode = 1;
-    int UserLevel = 2;
-    int GameSpeed = 5;
-    int VsComputer = 1;
-    int ShowComputerCard = 0;
-};
+using rules::AppSettings;
 
 // Reads every member from the file with its default (what constructing the settings sheet does).
 AppSettings LoadAppSettings();

@@ -31,7 +31,7 @@ CKavrelDoc::CKavrelDoc(int userLevel, std::string programPath) : programPath_(st
     platform::ProfileWriteString("dravonel.ini.INI", "User", "UserLevel", std::to_string(userLevel));
 }
 
-bool CKavrelDoc::OnNewDocument() {
+void CKavrelDoc::OnNewDocument() {
     const std::string path = programPath_.empty() ? OwnExecutable() : programPath_;
     // The program's directory: its full path cut at the last separator.
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
@@ -44,9 +44,6 @@ bool CKavrelDoc::OnNewDocument() {
     // finds the file beside the program.
     recordsRead_ = ReadHighScores(FindNoCase(programDirectory_, kHighScoreFile), Records);
     if (!recordsRead_) Records = HighScores{};
-
-    if (newGamePart_) newGamePart_();
-    return true;
 }
 
 void CKavrelDoc::OnHelpTopic() {

@@ -56,7 +56,7 @@ struct Run {
     SeededDealer dealer;
     rules::ImmediateCardDraw cardDraw;
     std::unique_ptr<rules::MatchHooks> hooks;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     std::unique_ptr<rules::Game> game;
     input::InputState input;
     std::unique_ptr<LabAimHost> aim;

@@ -1,4 +1,4 @@
-// The Qt message box and the scripted stand-in.
+// The Qt message box.
 #include "platform/message_box.h"
 #include "platform/translations.h"
 
@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr unsigned kButtonMask = 0x0F;
 constexpr unsigned kIconMask = 0xF0;
 
 QMessageBox::Icon IconFor(unsigned type)
@@ -85,17 +84,6 @@ int QtMessageBoxes::Show(const std::string& text, unsigned type, const std::stri
         if (buttons == MB_YESNO) return IDNO;
         return IDOK;
     }
-}
-
-int ScriptedMessageBoxes::Show(const std::string& text, unsigned type, const std::string& caption)
-{
-    shown.push_back({text, type, caption});
-    if (!answers.empty()) {
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    return (type & kButtonMask) == MB_YESNO ? IDYES : IDOK;
 }
 
 } // namespace platform

@@ -18,6 +18,9 @@ enum MessageBoxType : unsigned {
     MB_ICONEXCLAMATION = 0x30,
 };
 
+// The bits of a type that choose its buttons.
+inline constexpr unsigned kButtonMask = 0x0F;
+
 // Answers.
 enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 

@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "app/settings.h"
+#include "rules/app_settings.h"
 #include "rules/cards.h"
 #include "rules/game_services.h"
+#include "rules/status_panes.h"
 #include "rules/table_drawing.h"
 #include "table/table_host.h"
 #include "table/table_state.h"
@@ -14,10 +15,6 @@
 namespace platform {
 class Clock;
 class MessageBoxes;
-}
-namespace frame {
-class CKavrelDoc;
-class StatusPanes;
 }
 
 namespace rules {
@@ -57,14 +54,14 @@ struct GameServices {
     Dealer& dealer;
     CardDrawPrompt& cardDraw;
     MatchHooks& hooks;
-    frame::StatusPanes* status = nullptr;  // none in the lab and most tests
+    StatusPanes* status = nullptr;  // none in the lab and most tests
 };
 
 class Game final : public table::TableHost {
 public:
     // `settings` is read as the game goes (VsComputer, ShowComputerCard, Music, GameSpeed).
-    // `doc`, when given, runs the new game: it reads the results and calls back into NewGamePart.
-    Game(const GameServices& services, app::AppSettings& settings, frame::CKavrelDoc* doc = nullptr);
+    // `doc`, when given, does its part of every new game (the results) before the game's own.
+    Game(const GameServices& services, AppSettings& settings, GameDocument* doc = nullptr);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -151,7 +148,7 @@ public:
     void PassEnded(int stepCalls) override;
 
     const GameServices& Services() const { return s_; }
-    app::AppSettings& Settings() { return settings_; }
+    AppSettings& Settings() { return settings_; }
 
 private:
     // Gives the foul card to the shooter; false when none can be given (the player was told).
@@ -160,8 +157,8 @@ private:
     void SetStatusPlayerPane();
 
     GameServices s_;
-    app::AppSettings& settings_;
-    frame::CKavrelDoc* doc_;
+    AppSettings& settings_;
+    GameDocument* doc_;
     CardRandom showerRandom_;
     CardRandom scatterRandom_;
     int busy_ = 0;

@@ -5,6 +5,14 @@ namespace rules {
 
 class Game;
 
+// The document's part of a new game: it records the program's directory, makes it current and
+// reads the results file. The game runs its own part after it.
+class GameDocument {
+public:
+    virtual ~GameDocument() = default;
+    virtual void OnNewDocument() = 0;
+};
+
 // The noises of the shot cycle. Event numbers are the sound events 0..9.
 class GameSound {
 public:

@@ -7,8 +7,8 @@
 namespace rules {
 
 namespace {
-app::AppSettings QuietSettings(bool vsComputer) {
-    app::AppSettings s;
+AppSettings QuietSettings(bool vsComputer) {
+    AppSettings s;
     s.VsComputer = vsComputer ? 1 : 0;
     s.Music = false;
     return s;

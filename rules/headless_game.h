@@ -23,7 +23,7 @@ public:
 
     Game& game() { return game_; }
     platform::VirtualClock& clock() { return clock_; }
-    app::AppSettings& settings() { return settings_; }
+    AppSettings& settings() { return settings_; }
 
     // The sound events asked for, in order.
     const std::vector<int>& effects() const { return sound_.effects; }
@@ -64,7 +64,7 @@ private:
     ListDealer dealer_;
     ImmediateCardDraw cardDraw_;
     Hooks hooks_;
-    app::AppSettings settings_;
+    AppSettings settings_;
     Game game_;
 };
 

@@ -1,15 +1,11 @@
 // The match: a new game, the per-game reset, and each player's remembered shot settings.
 #include "rules/game.h"
 
-#include "frame/kavrel_doc.h"
-
 namespace rules {
 
 void Game::NewGame() {
-    if (doc_)
-        doc_->OnNewDocument();  // reads the results, then runs NewGamePart
-    else
-        NewGamePart();
+    if (doc_) doc_->OnNewDocument();
+    NewGamePart();
 }
 
 void Game::NewGamePart() {

@@ -1,8 +1,6 @@
 // The turn loop: firing a stroke, the paint routine that runs the shot, and its resolution.
 #include "rules/game.h"
 
-#include "frame/kavrel_doc.h"
-#include "frame/status_layout.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "rules/messages.h"
@@ -12,17 +10,14 @@
 
 namespace rules {
 
-Game::Game(const GameServices& services, app::AppSettings& settings, frame::CKavrelDoc* doc)
+Game::Game(const GameServices& services, AppSettings& settings, GameDocument* doc)
     : s_(services), settings_(settings), doc_(doc) {
     scatterRandom_.Seed(s_.clock.Ticks());
     scatterRandom = [this] { return scatterRandom_.Next() % 100; };
     table.GameSpeed = settings_.GameSpeed;
-    if (doc_) doc_->SetNewGamePart([this] { NewGamePart(); });
 }
 
-Game::~Game() {
-    if (doc_) doc_->SetNewGamePart({});
-}
+Game::~Game() = default;
 
 void Game::InitialUpdate(int clientWidth, int clientHeight, int dialogBaseUnitY) {
     table::ShotState& shot = table.Shot;
@@ -178,7 +173,7 @@ void Game::ResolveShot() {
 
 void Game::SetStatusPlayerPane() {
     if (s_.status)
-        s_.status->SetPaneText(frame::kCurrentPlayerPane, table.CurrentPlayer == 2 ? kCurrentPlayer2 : kCurrentPlayer1);
+        s_.status->SetPaneText(kCurrentPlayerPane, table.CurrentPlayer == 2 ? kCurrentPlayer2 : kCurrentPlayer1);
 }
 
 void Game::SwitchPlayer() {
@@ -198,7 +193,7 @@ void Game::SwitchPlayer() {
 void Game::ResetMatch() {
     table.Shot.BreakShot = true;
     NewGame();
-    if (s_.status) frame::ApplyPlayerLayout(*s_.status);
+    if (s_.status) ApplyPlayerLayout(*s_.status);
     table.CurrentPlayer = 1;
     table.Game.PlayerResult[1] = table.Game.PlayerResult[2] = 0;
 }

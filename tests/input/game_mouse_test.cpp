@@ -86,7 +86,7 @@ protected:
     rules::RandomDealer dealer{clock};
     rules::ImmediateCardDraw cardDraw;
     rules::MatchHooks hooks;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     render::ViewDrawing drawing{view.Surface(), &game.view, "no-such-colour-file"};
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks, nullptr}, settings};
     input::GameAimHost aim{game, drawing, view};

@@ -23,7 +23,7 @@ struct GameOnSurface {
     rules::ListDealer dealer{{6, 7, 8, 9, 10, 45, 46, 47, 48, 49, 1, 2, 3, 4, 5, 40, 41, 42, 43, 44}};
     rules::ImmediateCardDraw cardDraw;
     rules::MatchHooks hooks;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     platform::Surface surface{QSize(kWidth, kHeight)};
     render::ViewDrawing drawing{surface, nullptr, "no-such-color.def"};
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks}, settings};

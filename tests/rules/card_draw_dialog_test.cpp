@@ -1,5 +1,4 @@
-// The card-draw dialog: the reminder before a card is taken, the click on the deck, and the
-// plain card pictures it shows.
+// The card-draw dialog: the reminder before a card is taken and the click on the deck.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,8 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "rules/card_draw_dialog.h"
-#include "rules/card_pictures.h"
+#include "app/dialogs/card_draw_dlg.h"
 #include "rules/messages.h"
 #include "rules_fixture.h"
 
@@ -20,7 +18,7 @@ using rulestest::GameFixture;
 TEST(CardDrawDialog, EnterBeforeTheDeckIsClickedRemindsAndStaysOpen) {
     GameFixture f({44});
     f.SetHand(1, {3});
-    rules::CCardDrawDlg dlg(f.game);
+    app::CCardDrawDlg dlg(f.game);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("持ちのカード追加"));
@@ -42,7 +40,7 @@ TEST(CardDrawDialog, EnterBeforeTheDeckIsClickedRemindsAndStaysOpen) {
 TEST(CardDrawDialog, ClickingTheDeckTakesOneCardAndCloses) {
     GameFixture f({44, 45});
     f.SetHand(1, {3});
-    rules::CCardDrawDlg dlg(f.game);
+    app::CCardDrawDlg dlg(f.game);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const uint32_t before = f.clock.Ticks();
@@ -64,9 +62,9 @@ TEST(CardDrawDialog, ClickingTheDeckTakesOneCardAndCloses) {
 TEST(CardDrawDialog, ThePromptRunsTheDialogAndRepaintsTheStrip) {
     GameFixture f({44});
     f.SetHand(1, {3});
-    rules::DialogCardDraw prompt;
+    app::DialogCardDraw prompt;
     QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<rules::CCardDrawDlg*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<app::CCardDrawDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         QTest::keyClick(dlg, Qt::Key_Return);  // the reminder first
         QTest::mouseClick(dlg->TopCard(), Qt::LeftButton);
@@ -76,26 +74,6 @@ TEST(CardDrawDialog, ThePromptRunsTheDialogAndRepaintsTheStrip) {
     EXPECT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.drawing.strips, 1) << "the card strip message redraws the strip";
     EXPECT_EQ(f.hooks.repaints, 1);
-}
-
-TEST(CardPictures, BackAndFacesAreRealPictures) {
-    const QImage back = rules::CardPicture(265);
-    EXPECT_EQ(back.size(), QSize(71, 96));
-    QSet<QRgb> colours;
-    for (int y = 0; y < back.height(); ++y)
-        for (int x = 0; x < back.width(); ++x) colours.insert(back.pixel(x, y));
-    EXPECT_GE(colours.size(), 4) << "a patterned back, not a plain box";
-    EXPECT_EQ(rules::CardPicture(100), back);
-    // Hearts are red, spades black; every face differs from the back.
-    auto hasRed = [](const QImage& im) {
-        for (int y = 0; y < im.height(); ++y)
-            for (int x = 0; x < im.width(); ++x)
-                if (qRed(im.pixel(x, y)) > 150 && qGreen(im.pixel(x, y)) < 80) return true;
-        return false;
-    };
-    EXPECT_TRUE(hasRed(rules::CardPicture(189 + 27)));   // ace of hearts
-    EXPECT_FALSE(hasRed(rules::CardPicture(189 + 40)));  // ace of spades
-    EXPECT_NE(rules::CardPicture(189 + 1), rules::CardPicture(189 + 2));
 }
 
 } // namespace

@@ -60,10 +60,7 @@ TEST_F(DocumentTest, ReadsTheHeaderAndEveryRecord) {
     Write("high.scr", File(header, PlainName, PlainValue));
     ASSERT_EQ(fs::file_size(dir / "bin" / "high.scr"), 882u);
     frame::CKavrelDoc doc(2, program);
-    bool gamePart = false;
-    doc.SetNewGamePart([&] { gamePart = true; });
-    EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_TRUE(gamePart);
+    doc.OnNewDocument();
     EXPECT_TRUE(doc.RecordsRead());
     const int expected[12] = {0, 12, 12, 0, -42, 7, 100, 99999, -3, 0, 5, 0};
     for (int i = 1; i <= 11; ++i) EXPECT_EQ(doc.Records.ResultHeader[i], expected[i]) << "field " << i;
@@ -127,11 +124,8 @@ TEST_F(DocumentTest, AMissingFileLeavesTheRecordsEmptyAndTheGameGoesOn) {
         ASSERT_TRUE(doc.RecordsRead());
         fs::remove(scores);
         c.make(scores);
-        int gameParts = 0;
-        doc.SetNewGamePart([&] { ++gameParts; });
         testfiles::NoReadOverride asUser;
-        EXPECT_TRUE(doc.OnNewDocument());
-        EXPECT_EQ(gameParts, 1);
+        doc.OnNewDocument();
         EXPECT_FALSE(doc.RecordsRead());
         EXPECT_EQ(doc.Records.ResultHeader[1], 0);
         EXPECT_EQ(doc.Records.RecordName[1][0], 0);

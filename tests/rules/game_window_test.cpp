@@ -101,7 +101,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     frame::CommandTable commands;
     frame::FrameMetrics metrics;
     frame::CMainFrame mainFrame{commands};

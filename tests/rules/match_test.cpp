@@ -63,6 +63,24 @@ TEST(NewGame, ResetsCardsPlayersAndTheCueBall) {
     for (int i = 1; i <= table::LastBall; ++i) EXPECT_EQ(game.table.Document.BallPos[i], rack[i]) << i;
 }
 
+// The document reads the results before the game resets its counters, once per new game.
+TEST(NewGame, TheDocumentsPartComesFirst) {
+    struct OrderDoc final : rules::GameDocument {
+        rules::Game* game = nullptr;
+        std::vector<int> strokeCountsSeen;
+        void OnNewDocument() override { strokeCountsSeen.push_back(game->table.Document.StrokeCount); }
+    } doc;
+    GameFixture f;
+    rules::Game game(rules::GameServices{f.clock, f.boxes, f.sound, f.drawing, f.dealer, f.cardDraw, f.hooks, nullptr},
+                     f.settings, &doc);
+    doc.game = &game;
+    game.table = f.game.table;
+    game.table.Document.StrokeCount = 7;
+    game.NewGame();
+    EXPECT_EQ(doc.strokeCountsSeen, V{7});
+    EXPECT_EQ(game.table.Document.StrokeCount, 0);
+}
+
 TEST(NewGame, FromTheMenuWhilePlayerTwoWasToShootPlayerOneBegins) {
     GameFixture f({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     f.game.table.CurrentPlayer = 2;

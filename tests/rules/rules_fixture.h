@@ -124,7 +124,7 @@ public:
     rules::ImmediateCardDraw cardDraw;
     RecordingHooks hooks;
     RecordingPanes panes;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     rules::Game game;
 };
 

@@ -8,7 +8,7 @@ namespace {
 class SettingsTest : public ConfigDirTest {};
 
 TEST_F(SettingsTest, NoFileGivesTheDefaultsAndCreatesNothing) {
-    app::AppSettings s = app::LoadAppSettings();
+    rules::AppSettings s = app::LoadAppSettings();
     EXPECT_TRUE(s.Sound);
     EXPECT_TRUE(s.Music);
     EXPECT_TRUE(s.KyuSound);
@@ -32,7 +32,7 @@ TEST_F(SettingsTest, FlagsAreOnOnlyForExactlyOne) {
         Put("dravonel.ini", std::string("[Option]\r\nSound=") + c.value + "\r\nMusic=" + c.value +
                                 "\r\nKyuSound=" + c.value + "\r\nKillSound=" + c.value +
                                 "\r\nProMode=" + c.value + "\r\n");
-        app::AppSettings s = app::LoadAppSettings();
+        rules::AppSettings s = app::LoadAppSettings();
         EXPECT_EQ(s.Sound, c.on) << c.value; // Sound=2 means tones, not wave files
         EXPECT_EQ(s.Music, c.on) << c.value;
         EXPECT_EQ(s.KyuSound, c.on) << c.value;
@@ -44,7 +44,7 @@ TEST_F(SettingsTest, FlagsAreOnOnlyForExactlyOne) {
 TEST_F(SettingsTest, NumbersAreUsedUnvalidatedFromTheirSections) {
     Put("dravonel.ini", "[option]\nshotmode=7\nGameSpeed=42\nComputer=0\nShowComputerCard=3\n"
                         "UserLevel=9\n[USER]\nUserLevel=-4\n");
-    app::AppSettings s = app::LoadAppSettings();
+    rules::AppSettings s = app::LoadAppSettings();
     EXPECT_EQ(s.ShotMode, 7);
     EXPECT_EQ(s.GameSpeed, 42);
     EXPECT_EQ(s.VsComputer, 0);

@@ -28,7 +28,7 @@ protected:
     void Ini(const std::string& text) { WriteText(configDir + "/dravonel.ini", text); }
 
     std::string configDir;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     platform::VirtualClock clock{500000};
     bool pocketed = false;
     RecordingAudio* audio = nullptr;

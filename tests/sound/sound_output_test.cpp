@@ -86,7 +86,7 @@ protected:
     }
 
     std::string startDir, dir;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     SleepingClock clock;
     bool pocketed = false;
     std::unique_ptr<app::SoundSystem> sound;

@@ -2,14 +2,15 @@
 #pragma once
 #include <QDialog>
 
+#include "rules/game.h"
 #include "rules/game_services.h"
 
 class QLabel;
 class QPushButton;
 
-namespace rules {
+namespace app {
 
-class Game;
+using rules::Game;
 
 inline constexpr int kCardDrawDialogId = 266;
 inline constexpr int kTopCardControl = 187;
@@ -46,7 +47,7 @@ private:
 };
 
 // The person's card prompt of the real game: runs the dialog modally over `parent`.
-class DialogCardDraw final : public CardDrawPrompt {
+class DialogCardDraw final : public rules::CardDrawPrompt {
 public:
     explicit DialogCardDraw(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -55,4 +56,4 @@ private:
     QWidget* parent_;
 };
 
-} // namespace rules
+} // namespace app

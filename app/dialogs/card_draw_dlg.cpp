@@ -1,8 +1,8 @@
 // The card-draw dialog: the player clicks the deck to take the foul card.
-#include "rules/card_draw_dialog.h"
+#include "app/dialogs/card_draw_dlg.h"
 
 #include "platform/message_box.h"
-#include "rules/card_pictures.h"
+#include "resources/pictures/pictures.h"
 #include "rules/game.h"
 #include "rules/messages.h"
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace rules {
+namespace app {
 namespace {
 
 constexpr int kDialogWidth = 280;
@@ -33,15 +33,15 @@ protected:
 } // namespace
 
 CCardDrawDlg::CCardDrawDlg(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
-    setWindowTitle(QString::fromUtf8(kCardDrawTitle));
+    setWindowTitle(QString::fromUtf8(rules::kCardDrawTitle));
     setFixedSize(kDialogWidth, kDialogHeight);
 
-    const QPixmap back = QPixmap::fromImage(CardPicture(265));
+    const QPixmap back = QPixmap::fromImage(resources::Bitmap(resources::CardBackPicture));
     // Three overlapping backs make the deck; the last one made lies on top.
     for (int i = 0; i < 3; ++i) {
         auto* card = new CardBackLabel(this);
         card->setPixmap(back);
-        card->setGeometry(20 + 5 * i, 14 + 4 * i, kCardWidth, kCardHeight);
+        card->setGeometry(20 + 5 * i, 14 + 4 * i, rules::kCardWidth, rules::kCardHeight);
         if (i == 2) {
             card->setObjectName(QString("control%1").arg(kTopCardControl));
             card->setCursor(Qt::PointingHandCursor);
@@ -55,13 +55,13 @@ CCardDrawDlg::CCardDrawDlg(Game& game, QWidget* parent) : QDialog(parent), game_
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));  // icon 267
     picture->setGeometry(20, 138, 32, 32);
 
-    instruction_ = new QLabel(QString::fromUtf8(kCardDrawInstruction), this);
+    instruction_ = new QLabel(QString::fromUtf8(rules::kCardDrawInstruction), this);
     instruction_->setObjectName(QString("control%1").arg(kInstructionControl));
     instruction_->setWordWrap(true);
     instruction_->setGeometry(60, 132, kDialogWidth - 70, 44);
 
     taken_ = new QLabel(this);
-    taken_->setGeometry(kDialogWidth / 2 + 25, 25, kCardWidth, kCardHeight);
+    taken_->setGeometry(kDialogWidth / 2 + 25, 25, rules::kCardWidth, rules::kCardHeight);
     taken_->hide();
 
     ok_ = new QPushButton("OK", this);
@@ -76,7 +76,7 @@ void CCardDrawDlg::OnTopCardReleased() {
     const int card = game_.TakeFoulCard();
     cardTaken_ = true;
     if (card != 0) {
-        taken_->setPixmap(QPixmap::fromImage(CardPicture(189 + card)));
+        taken_->setPixmap(QPixmap::fromImage(resources::Bitmap(resources::CardFacePictureBase + card)));
         taken_->show();
     }
     instruction_->hide();
@@ -87,7 +87,7 @@ void CCardDrawDlg::OnTopCardReleased() {
 
 void CCardDrawDlg::OnOK() {
     if (!cardTaken_) {
-        game_.Services().boxes.Show(kCardDrawReminder, platform::MB_OK);
+        game_.Services().boxes.Show(rules::kCardDrawReminder, platform::MB_OK);
         return;
     }
     done(QDialog::Accepted);
@@ -114,4 +114,4 @@ void DialogCardDraw::Run(Game& game) {
     if (dlg.CardTaken()) game.OnCardStripMessage();
 }
 
-} // namespace rules
+} // namespace app
