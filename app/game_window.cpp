@@ -13,6 +13,7 @@
 #include "frame/status_bar.h"
 #include "input/game_aim_host.h"
 #include "input/view_mouse.h"
+#include "platform/help/help_files.h"
 #include "platform/machine.h"
 #include "platform/wait_state.h"
 #include "render/view_drawing.h"
@@ -123,6 +124,7 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
 
     commands.Set(frame::kCmdNewGame, [this] { game_->OnNewGameCommand(); });
     commands.Set(frame::kCmdHelpTopic, [this] { doc_.OnHelpTopic(); });
+    doc_.SetHelpOpener([](const std::string&, int context) { platform::help::OpenHelp(context); });
     // Clearing afterimages paints the whole table again at once, leaving only what stands now.
     commands.Set(frame::kCmdClearAfterimages, [this] {
         if (game_->Busy()) return;

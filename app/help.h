@@ -1,4 +1,4 @@
-// Opening the game's help: the one call every help button and command of the game goes through.
+// Opening the game's help: the one call the settings sheet's help buttons go through.
 #pragma once
 
 namespace app {
@@ -7,8 +7,7 @@ namespace app {
 inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpSoundFiles = 4;
 
-// Opens the help file "dravnel.HLP" at `context`. The help viewer is not part of the game yet:
-// until it is, the call shows nothing.
+// Opens the help file "dravnel.HLP" at `context` (the game's one help window).
 void OpenHelp(int context);
 
 } // namespace app

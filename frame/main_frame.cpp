@@ -7,6 +7,7 @@
 #include "frame/menu_resource.h"
 #include "frame/status_bar.h"
 #include "platform/fonts.h"
+#include "platform/help/help_files.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -156,10 +157,7 @@ void CMainFrame::BuildAccelerators() {
     }
 }
 
-void CMainFrame::OpenHelpContents() {
-    // The help file is opened at its contents here once a help viewer exists on this platform;
-    // until then the help key does nothing visible.
-}
+void CMainFrame::OpenHelpContents() { platform::help::OpenHelp(platform::help::kContentsContext); }
 
 QString CMainFrame::DescribeLayout() const {
     QString out;

@@ -5,10 +5,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick sox x11-utils
+  xvfb xauth xdotool imagemagick sox x11-utils desktop-file-utils
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,8 +31,10 @@ LabRun RunLab(const std::string& document, const std::string& fileArg = "") {
     const std::string dir = ::testing::TempDir();
     const std::string in = dir + "lab_in.json", out = dir + "lab_out.txt", err = dir + "lab_err.txt";
     std::ofstream(in, std::ios::binary) << document;
+    // A FILE argument of "- < PATH" feeds PATH to standard input.
     const std::string arg = fileArg.empty() ? in : fileArg;
-    const std::string cmd = std::string(DRAVONEL_LAB) + " '" + arg + "' > '" + out + "' 2> '" + err + "'";
+    const std::string quoted = arg.rfind("- <", 0) == 0 ? arg : "'" + arg + "'";
+    const std::string cmd = std::string(DRAVONEL_LAB) + " " + quoted + " > '" + out + "' 2> '" + err + "'";
     const int status = std::system(cmd.c_str());
     LabRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Lab, BadInputTest, ::testing::Values(
     BadCase{"variant_text", Doc(R"("scatterVariant": "yes")"), "scatterVariant"},
     BadCase{"game_speed", Doc(R"("gameSpeed": 10)"), "gameSpeed"},
     BadCase{"stroke_count", Doc(R"("strokeCount": 0)"), "strokeCount"},
+    BadCase{"stroke_count_huge", Doc(R"("strokeCount": 1000001)"), "strokeCount"},
+    BadCase{"stroke_count_int_max", Doc(R"("strokeCount": 2147483647)"), "strokeCount"},
     BadCase{"player", Doc(R"("player": 3)"), "player"},
     BadCase{"hands_one", Doc(R"("hands": [[1, 2]])"), "hands"},
     BadCase{"hands_card_zero", Doc(R"("hands": [[], [0]])"), "hands[1][0]"},
@@ -131,11 +136,42 @@ TEST(LabContractTest, ComputerIsIgnoredWithAnAim) {
     EXPECT_EQ(withComputer.out, plain.out);
 }
 
+// The top of strokeCount's range survives a foul's resolution: the cue ball sends ball 5, which
+// player 1's hand does not allow, into a pocket.
+TEST(LabContractTest, StrokeCountAtItsCeilingResolvesAFoul) {
+    std::string balls = R"("balls": [[6275, 3915])";
+    for (int i = 1; i <= 15; ++i) balls += i == 5 ? ", [6975, 4675]" : ", [-10000, 1]";
+    const LabRun r = RunLab(Doc(balls + R"(], "ballDiameter": 250, "aim": [5700, 3280], "power": 40,
+        "spinKind": 2, "hands": [[1, 2], [5]], "resolve": true, "deal": [18], "strokeCount": 1000000)"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"foulTurn\": true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"strokeCount\": 1000000,"), std::string::npos) << r.out;
+}
+
+// A document that cannot be read, named or on standard input, is bad input like any other.
 TEST(LabContractTest, UnreadableFileIsBadInput) {
-    const LabRun r = RunLab("", "/nonexistent/shot.json");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("/nonexistent/shot.json"), std::string::npos);
+    const std::string dir = ::testing::TempDir() + "lab_unreadable";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/proc/self/mem", dir + "/failing.json");  // fails on its first read
+    const struct {
+        const char* name;
+        std::string arg;   // the FILE argument
+        std::string named; // what the error line must name
+    } cases[] = {
+        {"missing", "/nonexistent/shot.json", "/nonexistent/shot.json"},
+        {"directory", dir, dir},
+        {"read error", dir + "/failing.json", dir + "/failing.json"},
+        {"standard input a directory", "- < '" + dir + "'", "standard input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LabRun r = RunLab("", c.arg);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "dravonel-lab: " + c.named + ": cannot be read\n");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LabContractTest, LayoutOnlyPrintsEveryFieldAtItsStartingValue) {
