@@ -5,8 +5,21 @@
 # (optional) keeps the screenshots of the pages.
 . "$(dirname "$0")/../e2e/lib.sh"
 
+help_windows() { xdotool search --onlyvisible --name '^Velkaro ヘルプ' 2>/dev/null; }
+
+wait_help() { # TITLE-PATTERN: waits for a visible help window whose title matches
+  for _ in $(seq 100); do
+    for w in $(help_windows); do
+      xdotool getwindowname "$w" | grep -q "$1" && return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # Opens the sheet from the menu and photographs its three tabs as NAME_game, NAME_option and
-# NAME_sound; then closes it with Escape.
+# NAME_sound (with HELP=1, F1 over the sheet then opens the help at its contents); then closes
+# it with Escape.
 look_at_sheet() {
   xdotool windowfocus --sync "$wid" || fail "focus"
   xdotool key --window "$wid" alt+o
@@ -29,6 +42,14 @@ look_at_sheet() {
   # The three pages look different: the tabs really changed.
   [ "$(md5sum < "$tmp/$1_game.png")" != "$(md5sum < "$tmp/$1_option.png")" ] || fail "$1: option tab did not show"
   [ "$(md5sum < "$tmp/$1_option.png")" != "$(md5sum < "$tmp/$1_sound.png")" ] || fail "$1: sound tab did not show"
+  if [ "${HELP:-0}" = 1 ]; then
+    xdotool key F1
+    wait_help 'Velkaro ヘルプ - 目次$' || fail "F1 over the sheet opened no help at the contents"
+    sleep 0.5
+    shot "$1_help"
+    xdotool windowraise "$sheet" windowfocus --sync "$sheet" 2>/dev/null
+    sleep 0.3
+  fi
 
   xdotool key Escape
   for _ in $(seq 50); do
@@ -40,7 +61,7 @@ look_at_sheet() {
 }
 
 start_dravonel
-look_at_sheet sheet
+HELP=1 look_at_sheet sheet
 [ ! -e "$tmp/cfg/dravonel.ini" ] || fail "looking at the pages wrote the settings file"
 end_dravonel
 
