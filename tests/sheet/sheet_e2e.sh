@@ -17,10 +17,28 @@ wait_help() { # TITLE-PATTERN: waits for a visible help window whose title match
   return 1
 }
 
+# Takes the screen as NAME once it has changed from the picture BEFORE and then stood still.
+shot_changed() { # NAME BEFORE
+  local last="" now
+  for _ in $(seq 60); do
+    import -window root "$tmp/$1.png" || fail "screenshot $1"
+    now=$(md5sum < "$tmp/$1.png")
+    if [ "$now" != "$(md5sum < "$tmp/$2.png")" ] && [ "$now" = "$last" ]; then
+      [ -n "${E2E_SHOT_DIR:-}" ] && cp "$tmp/$1.png" "$E2E_SHOT_DIR/"
+      return 0
+    fi
+    last=$now
+    sleep 0.2
+  done
+  return 1
+}
+
 # Opens the sheet from the menu and photographs its three tabs as NAME_game, NAME_option and
 # NAME_sound (with HELP=1, F1 over the sheet then opens the help at its contents); then closes
 # it with Escape.
 look_at_sheet() {
+  sleep 0.5
+  shot "$1_table"
   xdotool windowfocus --sync "$wid" || fail "focus"
   xdotool key --window "$wid" alt+o
   sheet=""
@@ -31,17 +49,11 @@ look_at_sheet() {
   done
   [ -n "$sheet" ] || fail "ｵﾌﾟｼｮﾝ did not open the settings sheet"
   xdotool windowfocus --sync "$sheet" 2>/dev/null
-  sleep 0.5
-  shot "$1_game"
+  shot_changed "$1_game" "$1_table" || fail "$1: the sheet was never drawn"
   xdotool key ctrl+Tab
-  sleep 0.4
-  shot "$1_option"
+  shot_changed "$1_option" "$1_game" || fail "$1: option tab did not show"
   xdotool key ctrl+Tab
-  sleep 0.4
-  shot "$1_sound"
-  # The three pages look different: the tabs really changed.
-  [ "$(md5sum < "$tmp/$1_game.png")" != "$(md5sum < "$tmp/$1_option.png")" ] || fail "$1: option tab did not show"
-  [ "$(md5sum < "$tmp/$1_option.png")" != "$(md5sum < "$tmp/$1_sound.png")" ] || fail "$1: sound tab did not show"
+  shot_changed "$1_sound" "$1_option" || fail "$1: sound tab did not show"
   if [ "${HELP:-0}" = 1 ]; then
     xdotool key F1
     wait_help 'Velkaro ヘルプ - 目次$' || fail "F1 over the sheet opened no help at the contents"
