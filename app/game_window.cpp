@@ -1,6 +1,8 @@
 // The game in the real window: the game object, the document and the services of a live view.
 #include "app/game_window.h"
 
+#include "app/match_hooks.h"
+
 #include "computer/computer_turn.h"
 #include "computer/game_turn.h"
 #include "computer/input_turn_host.h"
@@ -136,6 +138,7 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
     mouse_ = std::make_unique<input::ViewMouse>(game_->table, *aimHost_);
     drawing_->target = std::move(viewDrawing);
     game_->InitialUpdate(view.width(), view.height(), platform::GetDialogBaseUnits().vertical);
+    dialogs_ = std::make_unique<MatchDialogs>(settings_, *sound_, &frame, &view);
     view.SetHandler(this);
     watcher_ = std::make_unique<FrameWatcher>(*this);
     frame.installEventFilter(watcher_.get());
@@ -230,6 +233,11 @@ void GameWindow::SetBusyCursor(bool busy) {
 }
 
 void GameWindow::RepaintViews() { frame_.View().Invalidate(); }
+
+void GameWindow::ShowWinner(int winner) { dialogs_->ShowWinner(winner); }
+void GameWindow::ShowTurnPortrait() { dialogs_->ShowTurnPortrait(); }
+void GameWindow::HideTurnPortrait() { dialogs_->HideTurnPortrait(); }
+
 
 // Through the game's own audio output: the window system's bell is muted on most desktops, and
 // the beep is how two players hear that the turn has changed.

@@ -30,6 +30,8 @@ class ViewDrawing;
 
 namespace app {
 
+class MatchDialogs;
+
 // Joins the game object to the main frame: answers the view's events, the new-game and help
 // commands, writes the status bar and plays through the sound system. One per main frame.
 class GameWindow final : public frame::CKavrelView::Handler,
@@ -67,6 +69,9 @@ public:
     void RepaintViews() override;
     // A new game ends any aiming, push stroke or guide the mouse had under way.
     void ResetViewFlags() override;
+    void ShowWinner(int winner) override;
+    void ShowTurnPortrait() override;
+    void HideTurnPortrait() override;
 
     // rules::GameSound
     void PlayEffect(int event) override { sound_->PlayEffect(event); }
@@ -93,6 +98,7 @@ private:
     // Aiming and placement with the mouse, over the game and its view drawing.
     std::unique_ptr<input::GameAimHost> aimHost_;
     std::unique_ptr<input::ViewMouse> mouse_;
+    std::unique_ptr<MatchDialogs> dialogs_;  // the winner and turn-portrait dialogs
     int plannedDistance_ = 0;  // the computer's search keeps it between turns
     std::optional<QCursor> busyCursor_;
     class FrameWatcher;

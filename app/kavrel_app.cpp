@@ -1,6 +1,7 @@
 // The application object: start-up, the command table and the main frame it creates.
 #include "app/kavrel_app.h"
 
+#include "app/dialogs/about_dlg.h"
 #include "app/game_window.h"
 
 #include "frame/command_ids.h"
@@ -42,6 +43,7 @@ bool CKavrelApp::InitInstance(const QStringList& /*arguments*/) {
     // the selection music; cancelling the sheet returns false before any window exists.
 
     commands_.Set(frame::kCmdExit, [this] { OnAppExit(); });
+    commands_.Set(frame::kCmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
     return CreateMainFrame();
 }
 
