@@ -2,6 +2,7 @@
 #include "app/kavrel_app.h"
 
 #include "app/dialogs/about_dlg.h"
+#include "app/dialogs/settings/maintab.h"
 #include "app/game_window.h"
 
 #include "frame/command_ids.h"
@@ -37,6 +38,7 @@ CKavrelApp::~CKavrelApp() { game_.reset(); }
 bool CKavrelApp::InitInstance(const QStringList& /*arguments*/) {
     // Until the settings sheet reads them at the greeting, every setting comes from the file here.
     settings_ = LoadAppSettings();
+    environment_ = DescribeEnvironment();
 
     // The greeting goes here, in this order: the hint dialog (unless HasAutomationSwitch(arguments)
     // or the player has switched it off), then the settings sheet, which fills settings_ and plays
@@ -44,6 +46,8 @@ bool CKavrelApp::InitInstance(const QStringList& /*arguments*/) {
 
     commands_.Set(frame::kCmdExit, [this] { OnAppExit(); });
     commands_.Set(frame::kCmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
+    // Until the greeting and its Options command arrive, the menu opens the sheet directly.
+    commands_.Set(frame::kCmdOptions, [this] { ShowOptionsSheet(); });
     return CreateMainFrame();
 }
 
@@ -70,6 +74,15 @@ bool CKavrelApp::CreateMainFrame() {
         timer->start(200);
     }
     return true;
+}
+
+void CKavrelApp::ShowOptionsSheet() {
+    if (!game_ || game_->Game().Busy()) return;
+    maintab sheet(kOptionsSheetCaption,
+                  SheetServices{settings_, game_->Sound(), boxes_, game_->Game().table.ScatterVariant,
+                                environment_.environmentText},
+                  frame_.get());
+    sheet.DoModal();
 }
 
 void CKavrelApp::OnAppExit() {

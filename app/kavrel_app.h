@@ -1,9 +1,11 @@
 // The application object: start-up, the command table and the main frame it creates.
 #pragma once
+#include "app/environment.h"
 #include "app/settings.h"
 #include "frame/command_table.h"
 #include "frame/frame_metrics.h"
 #include "frame/kavrel_view.h"
+#include "platform/message_box.h"
 
 #include <QStringList>
 #include <memory>
@@ -35,12 +37,17 @@ public:
     frame::CommandTable& Commands() { return commands_; }
     AppSettings& Settings() { return settings_; }
     const frame::FrameMetrics& Metrics() const { return metrics_; }
+    const Environment& Machine() const { return environment_; }
 
 private:
     bool CreateMainFrame();
     void OnAppExit();
+    // The settings sheet over the running game (menu command 1).
+    void ShowOptionsSheet();
 
     AppSettings settings_;
+    Environment environment_;
+    platform::QtMessageBoxes boxes_;
     frame::FrameMetrics metrics_;
     frame::CommandTable commands_;
     std::unique_ptr<frame::CMainFrame> frame_;
