@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -63,6 +64,10 @@ CKavrelApp::~CKavrelApp() {
 }
 
 bool CKavrelApp::InitInstance(const QStringList& arguments) {
+    // Started from elsewhere (a terminal, a file manager), the sheet's tune and the new game's
+    // sounds would be looked for in the wrong place: the program's directory is current from the
+    // start, as every new game makes it again.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     // What the machine is: a Linux desktop answers as the platform the game knows best (see
     // platform::GetPlatformVersion), with a PC/AT keyboard, so tones go to the sound output.
     const platform::PlatformVersion version = platform::GetPlatformVersion();
