@@ -41,6 +41,9 @@ wait_window "$hint_title"
 hint=$found
 t1=$(now_ms)
 echo "start to the hint of the day on screen: $((t1 - t0)) ms"
+# About a fifth of a second here; only a start that waits for something it need not (the sound
+# output, say) comes near this bound, which leaves room for a busy machine.
+[ $((t1 - t0)) -lt 2000 ] || fail "the hint of the day took $((t1 - t0)) ms to show"
 sleep 0.5
 shot hint
 read -r hx hy < <(xwininfo -id "$hint" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
