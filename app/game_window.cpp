@@ -2,6 +2,7 @@
 #include "app/game_window.h"
 
 #include "app/match_hooks.h"
+#include "app/test_deal.h"
 
 #include "computer/computer_turn.h"
 #include "computer/game_turn.h"
@@ -113,13 +114,14 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
       ownedSound_(shared ? nullptr : owned ? std::move(owned) : SoundSystem::CreateWithSdl(settings, clock_)),
       sound_(shared ? shared : ownedSound_.get()),
       dealer_(clock_),
+      testDealer_(TestDealerFromEnvironment(dealer_)),
       cardDraw_(&frame),
       doc_(settings.UserLevel),
       drawing_(std::make_unique<DrawingForwarder>()) {
     frame::CKavrelView& view = frame.View();
     drawing_->target = std::make_unique<PlainViewDrawing>(view);
     game_ = std::make_unique<rules::Game>(
-        rules::GameServices{clock_, boxes_, *this, *drawing_, dealer_, cardDraw_, *this, &frame.StatusBar()},
+        rules::GameServices{clock_, boxes_, *this, *drawing_, testDealer_ ? *testDealer_ : dealer_, cardDraw_, *this, &frame.StatusBar()},
         settings_, &doc_);
     sound_->SetObjectBallPocketed([this] { return game_->table.Outcome.ObjectBallPocketed; });
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<SoundSystem> ownedSound_;
     SoundSystem* sound_;
     rules::RandomDealer dealer_;
+    std::unique_ptr<rules::Dealer> testDealer_;  // $VELKARO_TEST_DEAL's, for end-to-end tests
     rules::DialogCardDraw cardDraw_;
     frame::CKavrelDoc doc_;
     // The drawing behind the game; the game holds a reference to the forwarder.

@@ -5,6 +5,7 @@
 #include "app/dialogs/about_dlg.h"
 #include "app/dialogs/hint_dlg.h"
 #include "app/dialogs/settings/maintab.h"
+#include "widgets/dialog_layout.h"
 #include "app/game_window.h"
 
 #include "frame/command_ids.h"
@@ -171,7 +172,7 @@ bool CKavrelApp::CreateMainFrame() {
         QObject::connect(timer, &QTimer::timeout, frame_.get(), [this, dumpPath] {
             QFile out(QString::fromLocal8Bit(dumpPath) + ".part");
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-            QString text = frame_->DescribeLayout();
+            QString text = frame_->DescribeLayout() + widgets::DescribeDialogs();
             text += QString("metrics %1 %2 %3\n")
                         .arg(metrics_.FrameWidth).arg(metrics_.FrameHeight).arg(metrics_.CardStripHeight);
             out.write(text.toUtf8());

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/machine.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -112,6 +113,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLoo
 CTemplateDialog::CTemplateDialog(const DialogTemplate& t, QWidget* owner, PictureLookup pictures)
     : QDialog(owner, t.title ? Qt::Dialog : Qt::Dialog | Qt::FramelessWindowHint),
       owner_(owner),
+      templateId_(t.id),
       border_(t.title ? 0 : t.border)
 {
     if (t.title) setWindowTitle(QString::fromUtf8(t.title));
@@ -144,6 +146,28 @@ void CTemplateDialog::FitClient()
     // Done at once: a hidden window gets its resize event only when it shows.
     if (client_ != this)
         client_->setGeometry(border_, border_, width() - 2 * border_, height() - 2 * border_);
+}
+
+QString DescribeDialogs()
+{
+    QString text;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<CTemplateDialog*>(top);
+        if (!dialog || !dialog->isVisible()) continue;
+        const QRect g = dialog->geometry();
+        text += QString("dialog %1 %2 %3 %4 %5\n").arg(dialog->TemplateId()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        for (QWidget* w : dialog->Client()->findChildren<QWidget*>()) {
+            const int id = ControlId(w);
+            if (id < 0 || !w->isVisible()) continue;
+            QString shown;
+            if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) shown = e->text();
+            else if (auto* p = qobject_cast<CPictureButton*>(w)) shown = p->Picture().isNull() ? "" : QString("%1x%2").arg(p->width()).arg(p->height());
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
+            text += QString("control %1 \"%2\"\n").arg(id).arg(shown.replace('\n', "\\n"));
+        }
+    }
+    return text;
 }
 
 void CTemplateDialog::SetWindowSize(int width, int height)

@@ -89,6 +89,7 @@ public:
     void SetWindowSize(int width, int height);
     // Centres the window over its owner's window (over the screen when it has none).
     void CentreOverOwner();
+    int TemplateId() const { return templateId_; }
     const BaseUnits& Units() const { return units_; }
     int Border() const { return border_; }
 
@@ -109,8 +110,13 @@ private:
 
     QWidget* owner_;
     QWidget* client_;
+    int templateId_;
     int border_;
     BaseUnits units_;
 };
+
+// The template dialogs on screen, one line each ("dialog 168 x y w h"), then their visible
+// controls with ids and texts ("control 143 "私の勝ちです""): for the end-to-end tests' layout dump.
+QString DescribeDialogs();
 
 } // namespace widgets

@@ -91,6 +91,20 @@ TEST_F(GamePage, RadioButtonsWriteComputerAndRefreshThePage)
     EXPECT_EQ(CheckedRadio(), 117);
 }
 
+TEST_F(GamePage, AChoiceTheFileCannotTakeStillHoldsForThisRun)
+{
+    // A directory where the settings file should be: every write fails, every read gives the default.
+    std::filesystem::create_directory(dir / "dravonel.ini");
+    Open();
+    Page().Control<QRadioButton>(app::kGameTwoPlayersRadio)->click();
+    EXPECT_EQ(settings.VsComputer, 0);
+    EXPECT_EQ(CheckedRadio(), 118);
+    EXPECT_FALSE(OpponentShown());
+    Page().Control<QCheckBox>(app::kGameShowCardsCheck)->click();
+    EXPECT_EQ(settings.ShowComputerCard, 1);
+    EXPECT_TRUE(CardsChecked());
+}
+
 TEST_F(GamePage, TheCardCheckBoxTurnsShowComputerCardOverAndWritesIt)
 {
     Ini("ShowComputerCard=4\r\n");  // nonzero: shown

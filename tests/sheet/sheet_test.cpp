@@ -174,6 +174,13 @@ TEST_F(SheetTest, HelpButtonsOpenTheContentsAndTheSoundFileTopic)
     SheetButton(app::kSheetHelp)->click();
     OptionPage().Control<QPushButton>(app::kSoundFileHelpButton)->click();
     EXPECT_EQ(helps, (std::vector<int>{0, 4}));
+
+    // F1 is the sheet's Help button.
+    helps.clear();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QTest::keyClick(sheet->OptionPage().Slider(), Qt::Key_F1);
+    EXPECT_EQ(helps, (std::vector<int>{0}));
 }
 
 TEST_F(SheetTest, EveryPageShowsEachTextWholeWithoutOverlaps)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+
 namespace app {
 namespace {
 
@@ -57,8 +59,14 @@ void tabdialog1::Refresh()
 {
     AppSettings& settings = s_.settings;
     settings.VsComputer = ReadInt("Option", "Computer", 1);
-    const int computerName = ReadInt("Option", "ComputerName", 2);
     settings.ShowComputerCard = ReadInt("Option", "ShowComputerCard", 0);
+    ShowSettings();
+}
+
+void tabdialog1::ShowSettings()
+{
+    const AppSettings& settings = s_.settings;
+    const int computerName = ReadInt("Option", "ComputerName", 2);
     const bool shown = settings.VsComputer != 0;
     if (shown) Control<QLineEdit>(kGameOpponentName)->setText(QString::fromUtf8(OpponentFor(computerName).name));
     ShowControl(kGameOpponentName, shown);
@@ -70,8 +78,14 @@ void tabdialog1::Refresh()
 
 void tabdialog1::OnComputerRadio(int id)
 {
-    WriteString("Option", "Computer", id == kGameVsComputerRadio ? "1" : "0");
-    Refresh();
+    const int vsComputer = id == kGameVsComputerRadio ? 1 : 0;
+    if (WriteString("Option", "Computer", std::to_string(vsComputer))) {
+        Refresh();
+        return;
+    }
+    // The file keeps the old value; the choice still holds for this run.
+    s_.settings.VsComputer = vsComputer;
+    ShowSettings();
 }
 
 void tabdialog1::OnShowCardsCheck()

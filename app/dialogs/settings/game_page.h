@@ -29,6 +29,10 @@ public:
 
 protected:
     void OnInitDialog() override;
+
+private:
+    // Shows VsComputer, the opponent's name and ShowComputerCard.
+    void ShowSettings();
 };
 
 } // namespace app

@@ -22,8 +22,8 @@ using widgets::ControlKind;
 // labels; the cue and class frames below, the two buttons on the right.
 constexpr widgets::ControlTemplate kControls[] = {
     {widgets::kNoControlId, ControlKind::GroupBox, "球の速度", 6, 2, 199, 34},
-    {widgets::kNoControlId, ControlKind::RightText, "遅い", 18, 17, 21, 10},
-    {widgets::kNoControlId, ControlKind::Text, "速い", 146, 17, 21, 10},
+    {widgets::kNoControlId, ControlKind::RightText, "遅い", 18, 20, 21, 10},
+    {widgets::kNoControlId, ControlKind::Text, "速い", 146, 20, 21, 10},
     {widgets::kNoControlId, ControlKind::GroupBox, "ｷｭｰの操作", 6, 40, 62, 38},
     {181, ControlKind::RadioButton, "右ｸﾘｯｸ", 12, 52, 52, 10},
     {182, ControlKind::RadioButton, "押し出す", 12, 64, 52, 10},
