@@ -9,6 +9,7 @@
 #include "app/game_window.h"
 
 #include "frame/command_ids.h"
+#include "frame/high_scores.h"
 #include "frame/main_frame.h"
 #include "platform/machine.h"
 
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace app {
 namespace {
@@ -56,7 +59,17 @@ bool HasAutomationSwitch(const QStringList& arguments) {
 
 CKavrelApp::CKavrelApp(AppParts parts)
     : parts_(std::move(parts)), boxes_(parts_.boxes ? *parts_.boxes : qtBoxes_) {
-    if (parts_.hintFile.empty()) parts_.hintFile = ProgramHintFile();
+    if (parts_.programDirectory.empty()) parts_.programDirectory = QCoreApplication::applicationDirPath().toStdString();
+    // Started from elsewhere (a terminal, a file manager), the sheet's tune and the new game's
+    // sounds would be looked for in the wrong place: the program's directory is current from the
+    // start, as every new game makes it again.
+    QDir::setCurrent(QString::fromStdString(parts_.programDirectory));
+    hintFile_ = QDir(QString::fromStdString(parts_.programDirectory)).filePath(kHintFile).toStdString();
+    // A results file copied from a read-only medium keeps its read-only mark (no write permission
+    // for its owner): it is lifted. A missing file stays missing.
+    struct stat st {};
+    if (stat(frame::kHighScoreFile, &st) == 0 && !(st.st_mode & S_IWUSR))
+        (void)chmod(frame::kHighScoreFile, st.st_mode | S_IWUSR);
 }
 
 CKavrelApp::~CKavrelApp() {
@@ -65,10 +78,6 @@ CKavrelApp::~CKavrelApp() {
 }
 
 bool CKavrelApp::InitInstance(const QStringList& arguments) {
-    // Started from elsewhere (a terminal, a file manager), the sheet's tune and the new game's
-    // sounds would be looked for in the wrong place: the program's directory is current from the
-    // start, as every new game makes it again.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     // What the machine is: a Linux desktop answers as the platform the game knows best (see
     // platform::GetPlatformVersion), with a PC/AT keyboard, so tones go to the sound output.
     const platform::PlatformVersion version = platform::GetPlatformVersion();
@@ -79,7 +88,7 @@ bool CKavrelApp::InitInstance(const QStringList& arguments) {
 
     if (!HasAutomationSwitch(arguments)) {
         ProfileHintSettings tips;
-        CHintDlg hint(tips, parts_.hintFile, nullptr, &boxes_);
+        CHintDlg hint(tips, hintFile_, nullptr, &boxes_);
         if (hint.showAtStartup) hint.DoModal();
     }  // FilePos is written here, shown or not
 
@@ -152,7 +161,7 @@ void CKavrelApp::OnOptions() {
 
 void CKavrelApp::OnHintOfTheDay() {
     ProfileHintSettings tips;
-    CHintDlg hint(tips, parts_.hintFile, frame_.get(), &boxes_);
+    CHintDlg hint(tips, hintFile_, frame_.get(), &boxes_);
     hint.DoModal();
 }
 

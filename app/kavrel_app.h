@@ -48,12 +48,14 @@ struct AppParts {
     platform::MessageBoxes* boxes = nullptr;
     // The sound system over the application's settings and clock (SDL and FluidSynth).
     std::function<std::unique_ptr<SoundSystem>(AppSettings&, platform::Clock&)> makeSound;
-    // "tips.txt" beside the program.
-    std::string hintFile;
+    // The program's directory, current from the start, where "tips.txt" and "high.scr" are;
+    // empty: the running program's own.
+    std::string programDirectory;
 };
 
 class CKavrelApp {
 public:
+    // Makes the program's directory current and lifts a read-only mark from "high.scr" there.
     explicit CKavrelApp(AppParts parts = {});
     ~CKavrelApp();
     CKavrelApp(const CKavrelApp&) = delete;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<OptionsSheet> MakeSheet(const char* caption, QWidget* owner);
 
     AppParts parts_;
+    std::string hintFile_;
     platform::QtMessageBoxes qtBoxes_;
     platform::MessageBoxes& boxes_;
     AppSettings settings_;

@@ -68,7 +68,7 @@ protected:
         media = nullptr;
         app::AppParts parts;
         parts.boxes = &boxes;
-        parts.hintFile = (dir / "tips.txt").string();
+        parts.programDirectory = dir.string();
         parts.makeSound = [this](app::AppSettings& settings, platform::Clock& clock) {
             auto a = std::make_unique<soundtest::RecordingAudio>();
             auto m = std::make_unique<soundtest::RecordingMedia>();
@@ -265,6 +265,16 @@ TEST_F(AppStartTest, TheKeyboardNamesTheMachineAndAnOldWin32sEndsTheStart) {
     }
     unsetenv("VELKARO_KEYBOARD");
     unsetenv("VELKARO_PLATFORM_VERSION");
+}
+
+TEST_F(AppStartTest, TheProgramDirectoryIsCurrentFromTheStartAndItsResultsFileWritable) {
+    Put("high.scr", std::string(882, ' '));
+    std::filesystem::permissions(dir / "high.scr", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    ASSERT_EQ(chdir("/"), 0);
+    NewApp();
+    EXPECT_EQ(std::filesystem::current_path(), dir);
+    EXPECT_NE(std::filesystem::status(dir / "high.scr").permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
 }
 
 TEST_F(AppStartTest, EveryDialogIsGreyWithBlackText) {
