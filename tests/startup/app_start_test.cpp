@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -169,6 +170,17 @@ TEST_F(AppStartTest, UntickingTheHintAndClosingKeepsItAwayAtTheNextStart) {
     EXPECT_EQ(answers.titles, std::vector<QString>{kStartSheet});
     // Not shown, yet the file moved on by one hint.
     EXPECT_EQ(app::ReadString("Tip", "FilePos", "", 8), "25");
+
+    // The Help menu's command shows it all the same, at the top again after the end of the file.
+    QString shown;
+    answers.steps.push_back([&](QWidget* d) {
+        shown = widgets::FindControl<QLabel>(d, app::kHintText)->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    theApp->Commands().Dispatch(frame::kCmdTipOfTheDay);
+    EXPECT_EQ(answers.titles, (std::vector<QString>{kStartSheet, kHintTitle}));
+    EXPECT_EQ(shown, "first hint\n");
+    EXPECT_EQ(app::ReadString("Tip", "StartUp", "", 8), "1");
 }
 
 TEST_F(AppStartTest, OptionsAskFirstAndThenRenewTheGameWhateverTheSheetAnswers) {
