@@ -98,10 +98,20 @@ public:
 
 GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
                        frame::CommandTable& commands, platform::MessageBoxes* boxes, std::unique_ptr<SoundSystem> sound)
+    : GameWindow(settings, frame, metrics, commands, boxes, std::move(sound), nullptr) {}
+
+GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
+                       frame::CommandTable& commands, platform::MessageBoxes& boxes, SoundSystem& sound)
+    : GameWindow(settings, frame, metrics, commands, &boxes, nullptr, &sound) {}
+
+GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
+                       frame::CommandTable& commands, platform::MessageBoxes* boxes, std::unique_ptr<SoundSystem> owned,
+                       SoundSystem* shared)
     : settings_(settings),
       frame_(frame),
       boxes_(boxes ? *boxes : qtBoxes_),
-      sound_(sound ? std::move(sound) : SoundSystem::CreateWithSdl(settings, clock_)),
+      ownedSound_(shared ? nullptr : owned ? std::move(owned) : SoundSystem::CreateWithSdl(settings, clock_)),
+      sound_(shared ? shared : ownedSound_.get()),
       dealer_(clock_),
       testDealer_(TestDealerFromEnvironment(dealer_)),
       cardDraw_(&frame),
@@ -114,7 +124,8 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
         settings_, &doc_);
     sound_->SetObjectBallPocketed([this] { return game_->table.Outcome.ObjectBallPocketed; });
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });
-    sound_->LoadSoundTable();
+    // The application loads the table of its own sound system during start-up.
+    if (ownedSound_) sound_->LoadSoundTable();
 
     table::TableGeometry& g = game_->table.Geometry;
     g.FrameWidth = metrics.FrameWidth;
@@ -147,6 +158,9 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
 }
 
 GameWindow::~GameWindow() {
+    // The application's sound system outlives this window: it must not ask it anything more.
+    sound_->SetObjectBallPocketed({});
+    sound_->SetProgramDirectory({});
     frame_.removeEventFilter(watcher_.get());
     frame_.View().SetHandler(nullptr);
     mouse_.reset();

@@ -42,6 +42,9 @@ public:
     // `boxes` replaces the Qt message boxes (tests); `sound` the SDL sound system.
     GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
                frame::CommandTable& commands, platform::MessageBoxes* boxes = nullptr, std::unique_ptr<SoundSystem> sound = nullptr);
+    // With the application's message boxes and sound system, whose file table is loaded already.
+    GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
+               frame::CommandTable& commands, platform::MessageBoxes& boxes, SoundSystem& sound);
     ~GameWindow() override;
 
     rules::Game& Game() { return *game_; }
@@ -87,7 +90,8 @@ private:
     platform::SystemClock clock_;
     platform::QtMessageBoxes qtBoxes_;
     platform::MessageBoxes& boxes_;
-    std::unique_ptr<SoundSystem> sound_;
+    std::unique_ptr<SoundSystem> ownedSound_;
+    SoundSystem* sound_;
     rules::RandomDealer dealer_;
     std::unique_ptr<rules::Dealer> testDealer_;  // $VELKARO_TEST_DEAL's, for end-to-end tests
     DialogCardDraw cardDraw_;
@@ -105,6 +109,9 @@ private:
     class FrameWatcher;
     std::unique_ptr<FrameWatcher> watcher_;
     void OnWindowChanged();
+    GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
+               frame::CommandTable& commands, platform::MessageBoxes* boxes, std::unique_ptr<SoundSystem> owned,
+               SoundSystem* shared);
 };
 
 } // namespace app

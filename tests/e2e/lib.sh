@@ -13,26 +13,56 @@ fail() {
   exit 1
 }
 
-# Starts the game with the settings directory $tmp/cfg and the layout dump $tmp/layout.txt, and
-# waits until the main window shows and has been dumped; sets pid and wid. Arguments go to the
-# program. With E2E_ACCEPT_DIALOGS=1 any greeting dialog before the window is accepted.
+# The greeting's dialogs: the hint of the day, then the settings sheet at start-up.
+hint_title='今日のヒント'
+sheet_title='Velkaroのﾌﾟﾛﾊﾞﾃｨ'
+
+# Starts the game with the settings directory $tmp/cfg and the layout dump $tmp/layout.txt, passes
+# through its greeting (pass_greeting) and waits until the main window has been dumped; sets pid,
+# wid and greeting. Arguments go to the program. This is the one way the end-to-end scripts start
+# the game.
 start_dravonel() {
   mkdir -p "$tmp/cfg"
   rm -f "$tmp/layout.txt"
   VELKARO_CONFIG_DIR="$tmp/cfg" VELKARO_DUMP_LAYOUT="$tmp/layout.txt" "$DRAVONEL" "$@" > "$tmp/program.log" 2>&1 &
   pid=$!
-  wid=""
-  for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | head -1)
-    [ -n "$wid" ] && [ -s "$tmp/layout.txt" ] && return 0
-    if [ "${E2E_ACCEPT_DIALOGS:-0}" = 1 ]; then
-      for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        xdotool key --window "$w" Return 2>/dev/null
-      done
-    fi
+  pass_greeting
+  for _ in $(seq 100); do
+    [ -s "$tmp/layout.txt" ] && return 0
     sleep 0.1
   done
-  fail "the main window never showed"
+  fail "the main window was never dumped"
+}
+
+# Passes through the greeting of the game running as $pid as a player does: Enter on the hint of
+# the day (its close button, the "show at the next start" box left as it is), then Enter on the
+# settings sheet (OK). A settings file with StartUp=1 in section Tip has no hint; the sheet always
+# comes. Returns when the main window shows; sets wid and greeting (the titles of the greeting's
+# dialogs in order, each followed by "|").
+pass_greeting() {
+  wid=""
+  greeting=""
+  local w name i
+  local -A pressed=()
+  for i in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its main window showed (greeting: $greeting)"
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+      case "$name" in
+        "Velkaro Ver1.20") wid=$w ;;
+        "$hint_title"|"$sheet_title")
+          # A dialog still there a second after its Enter did not have the key yet: again.
+          [ -n "${pressed[$w]:-}" ] && [ $((i - pressed[$w])) -lt 10 ] && continue
+          [ -z "${pressed[$w]:-}" ] && greeting="$greeting$name|"
+          pressed[$w]=$i
+          xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key --clearmodifiers Return 2>/dev/null
+          ;;
+      esac
+    done
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  fail "the main window never showed (greeting: $greeting)"
 }
 
 # Ends the running game program.

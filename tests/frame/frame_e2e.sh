@@ -4,6 +4,7 @@
 . "$(dirname "$0")/../e2e/lib.sh"
 
 start_dravonel
+[ "$greeting" = "$hint_title|$sheet_title|" ] || fail "the greeting was '$greeting'"
 
 # The client asked for on a 1024 x 768 screen, before the menu bar takes its share.
 size=$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
@@ -54,5 +55,9 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end"
 wait "$pid"; status=$?
 pid=""
 [ "$status" = 0 ] || fail "exit status $status"
-[ ! -e "$tmp/cfg/dravonel.ini" ] || fail "start-up wrote the settings file"
+# Only the hint of the day writes at start-up: its place in the file and the file's time.
+ini=$(tr -d '\r' < "$tmp/cfg/dravonel.ini")
+echo "$ini" | grep -qx '\[Tip\]' || fail "no section Tip"
+extra=$(echo "$ini" | grep -v -e '^\[Tip\]$' -e '^FilePos=' -e '^TimeStamp=' -e '^StartUp=0$')
+[ -z "$extra" ] || fail "start-up wrote $extra"
 echo "PASS"

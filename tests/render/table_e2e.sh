@@ -4,7 +4,7 @@
 # table.png and layout.txt for the test to check.
 . "$(dirname "$0")/../e2e/lib.sh"
 
-E2E_ACCEPT_DIALOGS=1 start_dravonel -Automation
+start_dravonel
 wait_for '^pane 5 .*Player1'
 # The first paint waits a second and shows 80 card frames before the hands are dealt out: wait
 # until two screenshots a second apart are the same.

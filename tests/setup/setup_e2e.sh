@@ -244,8 +244,12 @@ start_entry() {
   [ "$(readlink "/proc/$pid/exe")" = "$target/dravonel" ] || fail "$1 started $(readlink "/proc/$pid/exe")"
 }
 start_entry velkaro
+# The installed game greets the player first: the hint of the day, then the settings sheet.
+pass_greeting
+[ "$greeting" = "$hint_title|$sheet_title|" ] || fail "the installed game's greeting was '$greeting'"
+game=$wid
 shot installed_game
-echo "the installed game shows: $(xdotool getwindowname "$game")"
+echo "the installed game shows: $greeting$(xdotool getwindowname "$game")"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 # The help entry shows the help alone, once the help files are part of the distribution.
 if [ -f "$target/dravnel.hlp" ]; then

@@ -41,6 +41,15 @@ look_at_sheet() {
   shot "$1_table"
   xdotool windowfocus --sync "$wid" || fail "focus"
   xdotool key --window "$wid" alt+o
+  # The game asks first whether the game in play may end: OK.
+  box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | head -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "ｵﾌﾟｼｮﾝ did not ask first"
+  xdotool windowfocus --sync "$box" && xdotool key Return
   sheet=""
   for _ in $(seq 100); do
     sheet=$(xdotool search --onlyvisible --name '^MorvaneWin95版$' 2>/dev/null | head -1)
@@ -73,14 +82,16 @@ look_at_sheet() {
 }
 
 start_dravonel
+# The greeting's hint has written its place in section Tip; the pages must add nothing.
+cp "$tmp/cfg/dravonel.ini" "$tmp/greeted.ini"
 HELP=1 look_at_sheet sheet
-[ ! -e "$tmp/cfg/dravonel.ini" ] || fail "looking at the pages wrote the settings file"
+cmp -s "$tmp/cfg/dravonel.ini" "$tmp/greeted.ini" || fail "looking at the pages wrote the settings file"
 end_dravonel
 
 mkdir -p "$tmp/cfg"
 printf '[Option]\r\nComputer=0\r\nKillSound=1\r\nMusic=0\r\nKyuSound=0\r\nSound=0\r\nShotMode=2\r\nGameSpeed=9\r\n[User]\r\nUserLevel=3\r\n' > "$tmp/cfg/dravonel.ini"
-cp "$tmp/cfg/dravonel.ini" "$tmp/before.ini"
 start_dravonel
+cp "$tmp/cfg/dravonel.ini" "$tmp/before.ini"
 look_at_sheet silenced
 cmp -s "$tmp/cfg/dravonel.ini" "$tmp/before.ini" || fail "looking at the pages changed the settings file"
 end_dravonel
