@@ -18,6 +18,13 @@ const std::vector<std::string> kSelectionTune = {"close xx", "close yy", "open s
 
 TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMusicIsOn)
 {
+    // The eight members the sheet reads, in the order it reads them.
+    auto S = [](bool sound, bool music, bool kyu, bool kill, bool pro, int shotMode, int userLevel, int speed) {
+        app::AppSettings s;
+        s.Sound = sound, s.Music = music, s.KyuSound = kyu, s.KillSound = kill, s.ProMode = pro;
+        s.ShotMode = shotMode, s.UserLevel = userLevel, s.GameSpeed = speed;
+        return s;
+    };
     struct Case {
         const char* name;
         std::string ini;
@@ -26,20 +33,20 @@ TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMu
     };
     const std::string tune = "[MIDI]\r\nIDMIDI_SELECT=select-tune-long-name.mid\r\n";
     const Case cases[] = {
-        {"defaults", "[Option]\r\n", {true, true, true, false, true, 1, 2, 5}, kSelectionTune},
+        {"defaults", "[Option]\r\n", S(true, true, true, false, true, 1, 2, 5), kSelectionTune},
         // Only 1 counts as on; numbers are kept as they are written.
         {"hand-edited", "[Option]\r\nSound=2\r\nMusic=5\r\nKyuSound=0\r\nKillSound=1\r\nProMode=3\r\n"
                         "ShotMode=2\r\nGameSpeed=12\r\n[User]\r\nUserLevel=3\r\n",
-         {false, false, false, true, false, 2, 3, 12}, {}},
+         S(false, false, false, true, false, 2, 3, 12), {}},
         // The tune's name is read again with room for 19 characters.
-        {"tune name", tune, {true, true, true, false, true, 1, 2, 5},
+        {"tune name", tune, S(true, true, true, false, true, 1, 2, 5),
          {"close xx", "close yy", "open select-tune-long-na alias xx type sequencer", "play xx from 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Put("dravonel.ini", c.ini);
         commands->clear();
-        settings = app::AppSettings{false, false, false, true, false, 9, 9, 9};
+        settings = S(false, false, false, true, false, 9, 9, 9);
         app::maintab sheet(app::kStartupSheetCaption,
                            app::SheetServices{settings, *sound, boxes, scatterVariant, "", {}, {}, pictures});
         EXPECT_EQ(settings.Sound, c.want.Sound);
