@@ -27,6 +27,15 @@ constexpr int64_t kPresentIntervalNs = 16'000'000;
 thread_local int waitDepth = 0;
 thread_local bool presenting = false;
 
+// Input held back while we waited stays queued until the next X event unless we wake the loop.
+void WakeEventLoop()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
 } // namespace
 
 bool IsWaiting() { return waitDepth > 0; }
@@ -53,39 +62,68 @@ uint32_t SystemClock::Ticks()
     return static_cast<uint32_t>(static_cast<uint64_t>((SteadyNs() - startNs_) / 1'000'000));
 }
 
+void SystemClock::PresentIfDue()
+{
+    if (!QCoreApplication::instance() || presenting)
+        return;
+    const int64_t now = SteadyNs();
+    if (now - lastPresentNs_ < kPresentIntervalNs)
+        return;
+    // Counted from the start, so the updates keep a steady 16 ms beat whatever the painting costs.
+    lastPresentNs_ = now;
+    presenting = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    presenting = false;
+}
+
+void SystemClock::SleepTowards(int64_t untilNs)
+{
+    const int64_t now = SteadyNs();
+    int64_t sleepNs = untilNs - now;
+    if (QCoreApplication::instance()) {
+        const int64_t toPresent = lastPresentNs_ + kPresentIntervalNs - now;
+        if (toPresent < sleepNs)
+            sleepNs = toPresent;
+    }
+    if (sleepNs > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));
+}
+
 void SystemClock::Idle(uint32_t untilTick)
 {
     ++waitDepth;
-    int64_t now = SteadyNs();
-    if (QCoreApplication::instance() && !presenting && now - lastPresentNs_ >= kPresentIntervalNs) {
-        presenting = true;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        presenting = false;
-        lastPresentNs_ = SteadyNs();
-        now = lastPresentNs_;
-    }
+    PresentIfDue();
 
     // Sleep to the tick waited for, or to the next presentation, whichever is first. The tick is
     // whole milliseconds: aim just past the boundary so one sleep usually ends the wait.
     const int32_t remainingMs = static_cast<int32_t>(untilTick - Ticks());
     if (remainingMs > 0) {
+        const int64_t now = SteadyNs();
         const int64_t msInNs = (now - startNs_) % 1'000'000; // into the current millisecond
-        int64_t sleepNs = int64_t(remainingMs) * 1'000'000 - msInNs + 50'000;
-        if (QCoreApplication::instance()) {
-            const int64_t toPresent = lastPresentNs_ + kPresentIntervalNs - now;
-            if (toPresent < sleepNs)
-                sleepNs = toPresent > 0 ? toPresent : 0;
-        }
-        if (sleepNs > 0)
-            std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));
+        SleepTowards(now + int64_t(remainingMs) * 1'000'000 - msInNs + 50'000);
     }
     --waitDepth;
 
-    // Input held back while we waited stays queued until the next X event unless we wake the loop.
-    if (static_cast<int32_t>(Ticks() - untilTick) >= 0 && QCoreApplication::instance()) {
-        if (auto* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->wakeUp();
+    if (static_cast<int32_t>(Ticks() - untilTick) >= 0)
+        WakeEventLoop();
+}
+
+uint32_t SystemClock::Hold(int ms)
+{
+    // Counted from the end of the previous hold, so the drawing's own time is part of the hold;
+    // after a paced wait the time has already gone by and only a due presentation is made.
+    const int64_t untilNs = lastHoldEndNs_ + int64_t(ms > 0 ? ms : 0) * 1'000'000;
+    const uint32_t from = Ticks();
+    ++waitDepth;
+    PresentIfDue();
+    while (SteadyNs() < untilNs) {
+        SleepTowards(untilNs);
+        PresentIfDue();
     }
+    --waitDepth;
+    lastHoldEndNs_ = SteadyNs();
+    WakeEventLoop();
+    return Ticks() - from;
 }
 
 } // namespace platform

@@ -39,14 +39,18 @@ void Surface::Present() { Present(widget_); }
 
 void Surface::Present(QWidget* widget)
 {
+    // The repaint's paint event clears the region; clear it here too for a widget that is hidden
+    // or not ours, so the next present never sends it again.
     if (widget && !dirty_.isEmpty())
         widget->repaint(dirty_);
     dirty_ = QRect();
 }
 
-void Surface::Paint(QPainter& painter, const QRect& exposed) const
+void Surface::Paint(QPainter& painter, const QRect& exposed)
 {
     const QRect r = exposed.intersected(image_.rect());
+    if (r.contains(dirty_))
+        dirty_ = QRect();
     if (r.isEmpty())
         return;
     // Source mode: a straight copy, no blending of the opaque picture.

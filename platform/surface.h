@@ -15,7 +15,8 @@ namespace platform {
 // from its resize event, AttachWidget(this) once, and Paint() from its paint event. Drawing marks rectangles
 // dirty; with a widget attached every mark schedules that widget's repaint, which Qt coalesces and
 // delivers at the next event processing (also inside the clock's waits). The widget's paint
-// event does nothing but Paint().
+// event does nothing but Paint(). A dirty region reaches the screen once: whichever path paints
+// it (a Present() or Qt's own delivery) clears it.
 class Surface {
 public:
     explicit Surface(QSize size = QSize(), QRgb fill = qRgb(255, 255, 255));
@@ -31,7 +32,7 @@ public:
     QWidget* Widget() const { return widget_; }
 
     void MarkDirty(const QRect& deviceRect);
-    // What was drawn since the last Present() or TakeDirty().
+    // What was drawn and not yet painted (by Present(), the paint event or TakeDirty()).
     QRect Dirty() const { return dirty_; }
     QRect TakeDirty() { return std::exchange(dirty_, QRect()); }
 
@@ -39,8 +40,9 @@ public:
     // clears it.
     void Present();
     void Present(QWidget* widget);
-    // For the paint event: copies the exposed part of the picture.
-    void Paint(QPainter& painter, const QRect& exposed) const;
+    // For the paint event: copies the exposed part of the picture; what it covers is no longer
+    // dirty.
+    void Paint(QPainter& painter, const QRect& exposed);
 
 private:
     QImage image_;

@@ -145,6 +145,7 @@ public:
     void ShowAbnormalPosition() override;
     void RefreshHands() override;
     int ScatterRandom() override;
+    void UnpacedStep() override;
     void PassEnded(int stepCalls) override;
 
     const GameServices& Services() const { return s_; }
@@ -163,7 +164,15 @@ private:
     CardRandom scatterRandom_;
     int busy_ = 0;
     bool paintPending_ = false;
-    uint32_t lastPresentTick_ = 0;
+    // Balls stepped without waiting in the motion loop's current pass.
+    int unpacedSteps_ = 0;
+    // The milliseconds the clock held unpaced passes on the screen; the motion loop's pacing
+    // reads the tick counter less this, so holding changes no step.
+    uint32_t heldMs_ = 0;
 };
+
+// How long a pass of the motion loop in which `unpacedSteps` balls stepped without waiting stays
+// on the screen in a window, in ms: 1 ms a ball, at least 5 ms a pass.
+int UnpacedPassMs(int unpacedSteps);
 
 } // namespace rules

@@ -1,6 +1,8 @@
 // The turn loop: firing a stroke, the paint routine that runs the shot, and its resolution.
 #include "rules/game.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "rules/messages.h"
@@ -117,6 +119,7 @@ void Game::StartShot() {
     o.PocketedThisShot.Clear();
     shot.SpinAtShot = shot.SpinKind;
     table.GameSpeed = settings_.GameSpeed;
+    unpacedSteps_ = 0;
 }
 
 void Game::ResolveShot() {
@@ -212,7 +215,9 @@ void ImmediateCardDraw::Run(Game& game) {
 
 // --- table::TableHost
 
-uint32_t Game::Ticks() { return s_.clock.Ticks(); }
+// The motion loop paces itself by this. Time the clock held unpaced passes on the screen is left
+// out, so the same steps are taken in the same order as on a machine that shows them at once.
+uint32_t Game::Ticks() { return s_.clock.Ticks() - heldMs_; }
 
 void Game::Delay(int ms) { platform::Delay(s_.clock, ms); }
 
@@ -234,6 +239,17 @@ void Game::RefreshHands() { DrawCardStrip(); }
 
 int Game::ScatterRandom() { return scatterRandom(); }
 
+// A full rack's pass (16 balls) fills one 16 ms screen update, so every step of a break's
+// scatter is seen; a pass of one or a few balls takes 5 ms, the shortest delay the pacing gives any
+// ball below the top speed, so the top speed is never slower than the one below it.
+int UnpacedPassMs(int unpacedSteps) {
+    constexpr int kStepMs = 1;
+    constexpr int kPassMs = 5;
+    return std::max(kPassMs, unpacedSteps * kStepMs);
+}
+
+void Game::UnpacedStep() { ++unpacedSteps_; }
+
 void Game::PassEnded(int calls) {
     stepCalls += calls;
     // A pass that only waited for its pacing lets a millisecond go by (and the window present).
@@ -241,11 +257,11 @@ void Game::PassEnded(int calls) {
         s_.clock.Idle(s_.clock.Ticks() + 1);
         return;
     }
-    // Passes that step without pause still show the table about every 16 ms.
-    const uint32_t now = s_.clock.Ticks();
-    if (now - lastPresentTick_ >= 16) {
-        lastPresentTick_ = now;
-        s_.drawing.Present();
+    // Steps that waited for nothing once took a slow machine's drawing time; the window shows
+    // them at that pace (presenting as it waits) and a virtual clock at once.
+    if (unpacedSteps_ > 0) {
+        heldMs_ += s_.clock.Hold(UnpacedPassMs(unpacedSteps_));
+        unpacedSteps_ = 0;
     }
 }
 

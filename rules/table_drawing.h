@@ -33,7 +33,7 @@ public:
     virtual void ClearCardStrip(const table::TableState&) {}
     // One card picture at pixel (x, y): 189 + card for a face, 100 for the back.
     virtual void DrawCard(int /*picture*/, int /*x*/, int /*y*/) {}
-    // Shows what was drawn (the game calls it while it waits).
+    // Shows what was drawn at once (outside the game's waits, whose clock presents the window).
     virtual void Present() {}
 
     int clientWidth = 0;

@@ -84,13 +84,15 @@ void RunMotion(TableState& t, TableHost& host) {
             t.Shot.PrevPos = t.Document.BallPos[ball];
             m.StepCollided = false;
 
+            uint32_t delay = 0;
             if ((movingCount <= 5 || bm.steps <= 18) && movingCount <= 9) {
-                const uint32_t delay = PaceFor(paceDelay[ball], bm.steps, t.GameSpeed);
+                delay = PaceFor(paceDelay[ball], bm.steps, t.GameSpeed);
                 const uint32_t now = host.Ticks();
                 const uint32_t elapsed = lastStepTick[ball] != 0 ? now - lastStepTick[ball] : delay + 2;
                 if (delay > elapsed) continue;
                 lastStepTick[ball] = now;
             }
+            if (delay == 0) host.UnpacedStep();
 
             StepBall(t, host);
             ++stepCalls;

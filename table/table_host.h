@@ -36,6 +36,10 @@ public:
     // One draw of the scatter's generator, 0..99.
     virtual int ScatterRandom() = 0;
 
+    // A ball is about to be stepped without waiting: too many balls move for pacing, or its delay
+    // is 0. Such steps once took the drawing time of a slow machine; the game in a window gives
+    // them a time on screen, a host on a virtual clock ignores this.
+    virtual void UnpacedStep() {}
     // End of one pass of the motion loop in which StepBall ran `stepCalls` times. The game may
     // present the window here; the lab advances its virtual clock.
     virtual void PassEnded(int stepCalls) { (void)stepCalls; }

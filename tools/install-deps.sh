@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-dejavu-extra
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick sox x11-utils desktop-file-utils
+  xvfb xauth xdotool imagemagick sox x11-utils desktop-file-utils python3-xlib
 )
 
 missing=()
