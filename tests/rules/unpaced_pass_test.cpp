@@ -51,7 +51,7 @@ struct Break {
     rules::ListDealer dealer{{}};
     rules::ImmediateCardDraw cardDraw;
     rulestest::RecordingHooks hooks;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks, nullptr}, settings};
     uint32_t start = 0;
     uint32_t contact = 0;  // the tick of the first ball drawn while the rack moves
