@@ -223,7 +223,10 @@ void Game::Delay(int ms) { platform::Delay(s_.clock, ms); }
 
 void Game::PlayEffect(int event) { s_.sound.PlayEffect(event); }
 
-void Game::DrawBall(int x, int y, int ball) { s_.drawing.DrawBall(table, x, y, ball); }
+void Game::DrawBall(int x, int y, int ball) {
+    VELKARO_ASSERT_BALL(ball);
+    s_.drawing.DrawBall(table, x, y, ball);
+}
 
 void Game::EraseBall(int x, int y) { s_.drawing.EraseBall(table, x, y); }
 
