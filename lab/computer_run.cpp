@@ -23,7 +23,7 @@ ComputerChoice RunComputerTurn(rules::Game& game) {
     input::MouseInput mouse(t, in, aim);
     computer::InputTurnHost host(mouse, in, aim, game);
     int planned = 0;
-    computer::SearchContext c = computer::GameSearchContext(game, HeadLineX(t.Geometry), planned);
+    computer::SearchContext c = computer::GameSearchContext(game, table::HeadLineX(t.Geometry), planned);
     const bool inHand = t.Game.CueInHand;
 
     const computer::TurnPlan plan = computer::PlanComputerTurn(c, host);

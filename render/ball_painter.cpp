@@ -1,5 +1,6 @@
 // Balls: body, shadow, stripe, number mark by rolling phase; erasing; the rack of pocketed balls.
 #include "render/ball_painter.h"
+#include "table/layout.h"
 #include "render/table_painter.h"
 #include "table/layout.h"
 
@@ -233,7 +234,7 @@ void EraseBall(Canvas& c, int x, int y)
             DrawBall(c, p.x, p.y, id);
     }
     if (c.view.PlacementState == 1)
-        DrawHeadLine(c, SpotInset(g));
+        DrawHeadLine(c, table::SpotInset(g));
 }
 
 void DrawAllBalls(Canvas& c)

@@ -40,18 +40,12 @@ void ClosedOutline(platform::CDC& dc, std::initializer_list<platform::Point> cor
 
 } // namespace
 
-int SpotInset(const table::TableGeometry& g)
-{
-    const int f = g.BallDiameter <= 160 ? 2 : 1;
-    return g.RailWidth / 2 - 50 / f;
-}
-
 void DrawTable(Canvas& c)
 {
     DrawTableBed(c);
     // CushionRect and RackArea were stored by the layout at its start.
     DrawDiamonds(c);
-    DrawSpots(c, SpotInset(c.t.Geometry));
+    DrawSpots(c, table::SpotInset(c.t.Geometry));
     DrawAllBalls(c);
     c.host.SetCaption(CaptionText);
     if (c.host.MusicOn())
@@ -218,7 +212,7 @@ void DrawDiamondMarks(Canvas& c)
     const table::TableGeometry& g = c.t.Geometry;
     const table::Rect& ra = g.RackArea;
     const int b = g.BallDiameter <= 160 ? 2 : 1;
-    const int a2 = 2 * ((g.RailWidth / 2) - 50 / b);
+    const int a2 = 2 * table::SpotInset(g);
     const int dx = (ra.right + a2 - ra.left) / 8, dy = (ra.bottom + a2 - ra.top) / 4;
     const int z = 60 / b;
     const double o = 0.6 * g.RailWidth;
@@ -277,16 +271,14 @@ void DrawSpots(Canvas& c, int a)
 void DrawHeadLine(Canvas& c, int a)
 {
     platform::CDC& dc = c.dc;
-    const table::TableGeometry& g = c.t.Geometry;
-    const table::Rect& ra = g.RackArea;
-    const int x = ra.left + ((ra.right + 2 * a - ra.left) / 8) * 2 - a - g.BallRadius / 2;
-    const int top = ra.top - a / 2 - 20, bottom = ra.bottom + a / 2;
+    (void)a;  // the same inset as the layout's
+    const table::HeadLine line = table::HeadLineOf(c.t.Geometry);
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 10, PALETTERGB(0, 0, 0)));
-    Line(dc, x, top, x, bottom);
+    Line(dc, line.x, line.top, line.x, line.bottom);
     dc.SelectObject(oldPen);
-    c.view.HeadLineX = x;
-    c.view.HeadLineTop = top;
-    c.view.HeadLineBottom = bottom;
+    c.view.HeadLineX = line.x;
+    c.view.HeadLineTop = line.top;
+    c.view.HeadLineBottom = line.bottom;
 }
 
 } // namespace render

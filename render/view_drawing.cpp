@@ -8,6 +8,7 @@
 #include "render/stroke_animation.h"
 #include "render/table_painter.h"
 #include "rules/game.h"
+#include "table/layout.h"
 
 namespace render {
 
@@ -67,7 +68,7 @@ void ViewDrawing::DrawTable(const table::TableState& t)
 
 void ViewDrawing::DrawSpots(const table::TableState& t)
 {
-    WithCopy(t, [](Canvas& c) { render::DrawSpots(c, SpotInset(c.t.Geometry)); });
+    WithCopy(t, [](Canvas& c) { render::DrawSpots(c, table::SpotInset(c.t.Geometry)); });
 }
 
 void ViewDrawing::DrawPockets(const table::TableState& t)
@@ -107,12 +108,14 @@ void ViewDrawing::DrawCue(table::TableState& t, table::Point p, table::Point b)
 
 void ViewDrawing::DrawGuide(table::TableState& t)
 {
-    WithCanvas(t, [](Canvas& c) { render::DrawGuide(c); });
+    const table::GuideLines lines = table::ComputeGuide(t);
+    WithCanvas(t, [&](Canvas& c) { render::DrawGuide(c, lines); });
 }
 
 void ViewDrawing::EraseCueAndGuide(table::TableState& t)
 {
-    WithCanvas(t, [](Canvas& c) { render::EraseCueAndGuide(c); });
+    const table::GuideLines lines = table::GuideToErase(t, view_.GuideFirst, view_.GuideSecond);
+    WithCanvas(t, [&](Canvas& c) { render::EraseCueAndGuide(c, lines); });
 }
 
 void ViewDrawing::DrawPushCue(table::TableState& t, float dir, float pushOffset)

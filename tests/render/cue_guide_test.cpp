@@ -4,6 +4,7 @@
 #include "render/cue.h"
 #include "render/guide.h"
 #include "render/stroke_animation.h"
+#include "table/stroke_pace.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas)
         tb.t.Shot.SideSpin = k.side;
         const QImage before = tb.surface.Image().copy();
         render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
-        render::DrawGuide(tb.canvas);
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
         EXPECT_NE(tb.surface.Image(), before) << k.name;
-        render::EraseCueAndGuide(tb.canvas);
+        render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.view.GuideFirst, tb.view.GuideSecond));
         EXPECT_EQ(tb.surface.Image(), before) << k.name;
 
-        render::DrawGuide(tb.canvas);
-        render::DrawGuide(tb.canvas);
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
         EXPECT_EQ(tb.surface.Image(), before) << k.name;
 
         render::AnimateCueStroke(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos, 80);
@@ -125,7 +126,7 @@ TEST(StrokeAnimation, DelayByStrength)
     const std::pair<int, int> cases[] = {{0, 80}, {29, 80}, {30, 50}, {49, 50}, {50, 40}, {69, 40},
                                          {70, 30}, {79, 30}, {80, 20}, {89, 20}, {90, 10}, {100, 10}};
     for (auto [power, ms] : cases)
-        EXPECT_EQ(render::StrokeDelay(power), ms) << power;
+        EXPECT_EQ(table::StrokeDelay(power), ms) << power;
 }
 
 TEST(Guide, FirstCushionPointAndRebound)
@@ -139,24 +140,24 @@ TEST(Guide, FirstCushionPointAndRebound)
 
     // Straight up: G1 on the top cushion, no second leg without spin.
     tb.Aim(c.x, c.y + 2000);
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
     EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
     EXPECT_EQ(tb.view.GuideFirst.x, c.x);
     EXPECT_EQ(tb.view.GuideSecond, (table::Point{c.x, cr.top}));
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
 
     // With right spin the straight shot leaves the cushion 15 degrees off the perpendicular.
     t.Shot.SideSpin = 1;
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
     const table::Point g1 = tb.view.GuideFirst, g2 = tb.view.GuideSecond;
     const double angle = std::atan2(double(g2.y - g1.y), double(g2.x - g1.x)) * 180.0 / M_PI;
     EXPECT_NEAR(std::fabs(angle), 75.0, 1.0);
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
 
     // A 45-degree shot up and right mirrors off the top cushion, down and right.
     t.Shot.SideSpin = 0;
     tb.Aim(c.x - 1000, c.y + 1000);
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
     EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
     const table::Point h1 = tb.view.GuideFirst, h2 = tb.view.GuideSecond;
     EXPECT_GT(h2.x, h1.x);
@@ -184,7 +185,7 @@ TEST(Guide, ReboundTable)
     };
     for (const Case& k : cases) {
         tb.t.Shot.SideSpin = k.spin;
-        EXPECT_EQ(render::GuideRebound(tb.t, k.g1, k.m), k.g2) << k.name;
+        EXPECT_EQ(table::GuideRebound(tb.t, k.g1, k.m), k.g2) << k.name;
     }
 }
 
@@ -196,15 +197,15 @@ TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost)
     const table::Point apex{tb.t.Document.BallPos[1].x + r, tb.t.Document.BallPos[1].y + r};
     tb.Aim(2 * tb.Centre().x - apex.x, 2 * tb.Centre().y - apex.y);
     const QImage before = tb.surface.Image().copy();
-    render::DrawGuide(tb.canvas);
-    EXPECT_TRUE(render::GuideHitsBall(tb.t));
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+    EXPECT_TRUE(table::GuideHitsBall(tb.t));
     const table::Point contact = tb.t.Motion.ContactPos;
     const int D = tb.t.Geometry.BallDiameter;
     EXPECT_LT(contact.x + D, tb.t.Document.BallPos[1].x + 20);
     // Nothing drawn beyond the ghost ball.
     for (int x = (tb.t.Document.BallPos[1].x + 5 * D) / 10; x < 740; ++x)
         EXPECT_EQ(tb.Pixel(x, apex.y / 10), before.pixel(x, apex.y / 10) & 0xFFFFFFu) << x;
-    render::EraseCueAndGuide(tb.canvas);
+    render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.view.GuideFirst, tb.view.GuideSecond));
     render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
     EXPECT_EQ(tb.surface.Image(), before);
 }
