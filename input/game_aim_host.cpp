@@ -23,7 +23,7 @@ GameAimHost::~GameAimHost() = default;
 
 int& GameAimHost::PlacementState() { return game_.view.PlacementState; }
 int& GameAimHost::PowerLevel() { return game_.view.PowerLevel; }
-float& GameAimHost::DrawnPushOffset() { return drawing_.State().DrawnPushOffset; }
+float& GameAimHost::DrawnPushOffset() { return drawing_.Marks().DrawnPushOffset; }
 bool& GameAimHost::ShotArmed() { return game_.cycle.ShotArmed; }
 int GameAimHost::HeadLineX() { return table::HeadLineX(game_.table.Geometry); }
 int GameAimHost::ShotMode() { return game_.Settings().ShotMode; }

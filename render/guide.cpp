@@ -43,8 +43,8 @@ void DrawGuide(Canvas& c, const table::GuideLines& lines)
         return;
     }
     c.dc.LineTo(lines.first.x, lines.first.y);
-    c.view.GuideFirst = lines.first;
-    c.view.GuideSecond = lines.second;
+    c.marks.GuideFirst = lines.first;
+    c.marks.GuideSecond = lines.second;
     if (lines.ghostOnSecond)
         Ghost(c.dc, c.t.Geometry, lines.contact);
     else

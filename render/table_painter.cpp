@@ -1,8 +1,6 @@
-// The full table paint: background, rail, cloth, pocket mouths, cushions, pockets, diamonds,
-// spots, head-string line, balls, caption and music.
+// The table's pieces: background, rail, cloth, pocket mouths, cushions, pockets, diamonds, spots
+// and the head-string line.
 #include "render/table_painter.h"
-#include "render/ball_painter.h"
-#include "render/card_strip.h"
 #include "render/fast_rectangle.h"
 #include "table/layout.h"
 
@@ -40,24 +38,11 @@ void ClosedOutline(platform::CDC& dc, std::initializer_list<platform::Point> cor
 
 } // namespace
 
-void DrawTable(Canvas& c)
-{
-    DrawTableBed(c);
-    // CushionRect and RackArea were stored by the layout at its start.
-    DrawDiamonds(c);
-    DrawSpots(c, table::SpotInset(c.t.Geometry));
-    DrawAllBalls(c);
-    c.host.SetCaption(CaptionText);
-    if (c.host.MusicOn())
-        c.host.StartPlayMusic();
-}
-
 void DrawTableBed(Canvas& c)
 {
     platform::CDC& dc = c.dc;
-    table::TableGeometry& g = c.t.Geometry;
+    const table::TableGeometry& g = c.t.Geometry;
     const int W = c.ClientWidth(), H = c.ClientHeight();
-    table::LayOutTable(g, W, H);
     const int D = g.BallDiameter;
     const int rail = g.RailWidth;
 
@@ -167,20 +152,10 @@ void DrawTableBed(Canvas& c)
     DrawPockets(c);
 }
 
-void ClearAfterimages(Canvas& c)
-{
-    PrepareSurface(c.dc, c.t.Geometry, c.res.GamePalette);
-    DrawTable(c);
-}
-
 void DrawPockets(Canvas& c)
 {
     platform::CDC& dc = c.dc;
-    table::TableGeometry& g = c.t.Geometry;
-    if (c.view.RedrawTable) {
-        table::LayOutTable(g, c.ClientWidth(), c.ClientHeight());
-        table::LayOutPockets(g, c.ClientWidth(), c.ClientHeight());
-    }
+    const table::TableGeometry& g = c.t.Geometry;
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, platform::RGB(0, 0, 0)));
     const CBrush oldBrush = dc.SelectObject(CBrush(platform::HS_DIAGCROSS, PALETTERGB(128, 128, 128)));
     const COLORREF oldBack = dc.SetBkColor(platform::RGB(0, 0, 0));
@@ -193,17 +168,6 @@ void DrawPockets(Canvas& c)
     dc.SetBkColor(oldBack);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
-}
-
-void DrawDiamonds(Canvas& c)
-{
-    DrawDiamondMarks(c);
-    if (c.t.Shot.BreakShot && c.view.FirstPaintOfGame) {
-        c.host.Delay(1000);
-        c.host.CardShower(80);
-        c.view.FirstPaintOfGame = false;
-    }
-    DrawCardStrip(c);
 }
 
 void DrawDiamondMarks(Canvas& c)
@@ -251,21 +215,18 @@ void DrawSpot(Canvas& c, const table::Rect& sq)
 
 void DrawSpots(Canvas& c, int a)
 {
-    table::TableGeometry& g = c.t.Geometry;
+    // The game lays the spots out at its first full paint; a table not painted yet gets them here.
+    table::TableGeometry g = c.t.Geometry;
     if (!g.SpotsLaidOut)
         table::LayOutSpots(g);
-    (void)a;  // the layout derives the same inset from the ball size
     DrawSpot(c, g.LeftSpot);
     DrawSpot(c, g.CentreSpot);
     DrawSpot(c, g.RightSpot);
     // The line stays while the cue ball is still being placed for the break (state 1), so that a
     // repaint in the middle of the placement does not lose it.
-    const bool preparingBreak = c.t.Shot.BreakShot && c.view.PlacementState <= 1;
-    if (preparingBreak || c.t.Game.CueInHand) {
+    const bool preparingBreak = c.t.Shot.BreakShot && c.placementState <= 1;
+    if (preparingBreak || c.t.Game.CueInHand)
         DrawHeadLine(c, a);
-        if (c.t.Shot.BreakShot && c.view.PlacementState == 0)
-            c.view.PlacementState = 1;
-    }
 }
 
 void DrawHeadLine(Canvas& c, int a)
@@ -276,9 +237,6 @@ void DrawHeadLine(Canvas& c, int a)
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 10, PALETTERGB(0, 0, 0)));
     Line(dc, line.x, line.top, line.x, line.bottom);
     dc.SelectObject(oldPen);
-    c.view.HeadLineX = line.x;
-    c.view.HeadLineTop = line.top;
-    c.view.HeadLineBottom = line.bottom;
 }
 
 } // namespace render

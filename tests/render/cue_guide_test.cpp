@@ -18,8 +18,8 @@ using rendertest::Table;
 struct AimingTable : Table {
     AimingTable() : Table(800, 560)
     {
-        view.PlacementState = 2;
-        render::DrawTable(canvas);
+        game.view.PlacementState = 2;
+        Paint();
         t.Shot.CurrentBallPos = t.Shot.CueBallTrack;
     }
     void Aim(int ax, int ay)
@@ -51,7 +51,7 @@ TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas)
         render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
         render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
         EXPECT_NE(tb.surface.Image(), before) << k.name;
-        render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.view.GuideFirst, tb.view.GuideSecond));
+        render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.marks.GuideFirst, tb.marks.GuideSecond));
         EXPECT_EQ(tb.surface.Image(), before) << k.name;
 
         render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
@@ -69,14 +69,14 @@ TEST(ExclusiveOr, PushCueMovesAndRemoves)
     tb.Aim(500, 2600);
     const QImage before = tb.surface.Image().copy();
     // With dir -1 the cue at DrawnPushOffset is drawn once more: here that shows it.
-    tb.view.DrawnPushOffset = 0;
-    tb.view.PushOffset = 0;
+    tb.marks.DrawnPushOffset = 0;
+    tb.marks.PushOffset = 0;
     render::DrawPushCue(tb.canvas, -1);
     EXPECT_NE(tb.surface.Image(), before);
     for (float offset : {1.0f, 3.5f, 10.0f, 2.0f}) {
-        tb.view.PushOffset = offset;
+        tb.marks.PushOffset = offset;
         render::DrawPushCue(tb.canvas, 1);
-        EXPECT_EQ(tb.view.DrawnPushOffset, offset);
+        EXPECT_EQ(tb.marks.DrawnPushOffset, offset);
     }
     render::DrawPushCue(tb.canvas, -1);
     EXPECT_EQ(tb.surface.Image(), before);
@@ -94,8 +94,8 @@ TEST(Cue, ReachesFromTipToButtAlongTheAim)
         tb.Aim(c.x + 5000, c.y);
         const QImage before = tb.surface.Image().copy();
         // With dir -1 only the cue at DrawnPushOffset is drawn (as a removal would be).
-        tb.view.DrawnPushOffset = k.pushOffset;
-        tb.view.PushOffset = k.pushOffset;
+        tb.marks.DrawnPushOffset = k.pushOffset;
+        tb.marks.PushOffset = k.pushOffset;
         render::DrawPushCue(tb.canvas, -1);
         auto changed = [&](int luX) { return tb.Pixel(luX / 10, c.y / 10) != (before.pixel(luX / 10, c.y / 10) & 0xFFFFFFu); };
         const int tip = c.x + int(k.tipInDiameters * D);
@@ -141,15 +141,15 @@ TEST(Guide, FirstCushionPointAndRebound)
     // Straight up: G1 on the top cushion, no second leg without spin.
     tb.Aim(c.x, c.y + 2000);
     render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
-    EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
-    EXPECT_EQ(tb.view.GuideFirst.x, c.x);
-    EXPECT_EQ(tb.view.GuideSecond, (table::Point{c.x, cr.top}));
+    EXPECT_EQ(tb.marks.GuideFirst.y, cr.top);
+    EXPECT_EQ(tb.marks.GuideFirst.x, c.x);
+    EXPECT_EQ(tb.marks.GuideSecond, (table::Point{c.x, cr.top}));
     render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
 
     // With right spin the straight shot leaves the cushion 15 degrees off the perpendicular.
     t.Shot.SideSpin = 1;
     render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
-    const table::Point g1 = tb.view.GuideFirst, g2 = tb.view.GuideSecond;
+    const table::Point g1 = tb.marks.GuideFirst, g2 = tb.marks.GuideSecond;
     const double angle = std::atan2(double(g2.y - g1.y), double(g2.x - g1.x)) * 180.0 / M_PI;
     EXPECT_NEAR(std::fabs(angle), 75.0, 1.0);
     render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
@@ -158,8 +158,8 @@ TEST(Guide, FirstCushionPointAndRebound)
     t.Shot.SideSpin = 0;
     tb.Aim(c.x - 1000, c.y + 1000);
     render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
-    EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
-    const table::Point h1 = tb.view.GuideFirst, h2 = tb.view.GuideSecond;
+    EXPECT_EQ(tb.marks.GuideFirst.y, cr.top);
+    const table::Point h1 = tb.marks.GuideFirst, h2 = tb.marks.GuideSecond;
     EXPECT_GT(h2.x, h1.x);
     EXPECT_GT(h2.y, h1.y);
     EXPECT_NEAR(double(h2.x - h1.x) / double(h2.y - h1.y), 1.0, 0.03);
@@ -205,7 +205,7 @@ TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost)
     // Nothing drawn beyond the ghost ball.
     for (int x = (tb.t.Document.BallPos[1].x + 5 * D) / 10; x < 740; ++x)
         EXPECT_EQ(tb.Pixel(x, apex.y / 10), before.pixel(x, apex.y / 10) & 0xFFFFFFu) << x;
-    render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.view.GuideFirst, tb.view.GuideSecond));
+    render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.marks.GuideFirst, tb.marks.GuideSecond));
     render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
     EXPECT_EQ(tb.surface.Image(), before);
 }
@@ -219,13 +219,13 @@ TEST(ClearAfterimages, LeavesOnlyTheCurrentPositions)
     render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
     tb.t.Document.BallPos[5] = {5000, 4000};
     tb.t.Shot.CueBallTrack = {2500, 3500};
-    render::ClearAfterimages(tb.canvas);
+    tb.Paint();
 
     Table fresh(800, 560);
     fresh.t.Document = tb.t.Document;
     fresh.t.Shot.CueBallTrack = tb.t.Shot.CueBallTrack;
-    fresh.view.PlacementState = 2;
-    render::DrawTable(fresh.canvas);
+    fresh.game.view.PlacementState = 2;
+    fresh.Paint();
     EXPECT_EQ(tb.surface.Image(), fresh.surface.Image());
 }
 

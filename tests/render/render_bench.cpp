@@ -12,7 +12,7 @@ void BM_DrawTable(benchmark::State& state)
 {
     rendertest::Table tb(1798, 1010);
     for (auto _ : state)
-        render::DrawTable(tb.canvas);
+        tb.Paint();
 }
 BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
 
@@ -29,7 +29,7 @@ BENCHMARK(BM_TableBed)->Unit(benchmark::kMillisecond);
 void BM_EraseAndDrawMovingBall(benchmark::State& state)
 {
     rendertest::Table tb(int(state.range(0)), int(state.range(1)));
-    render::DrawTable(tb.canvas);
+    tb.Paint();
     const int id = 11;  // a striped ball: outline, two curves and a flood fill
     tb.t.Shot.CurrentBall = id;
     table::BallMotion& m = tb.t.Motion.Motion[id];
@@ -47,7 +47,7 @@ void BM_EraseAndDrawMovingBall(benchmark::State& state)
 void BM_ViewDrawingEraseAndDraw(benchmark::State& state)
 {
     rendertest::Table tb(1798, 1010);
-    render::DrawTable(tb.canvas);
+    tb.Paint();
     render::ViewDrawing drawing(tb.surface, nullptr, "no-such-color.def");
     const int id = 11;
     tb.t.Shot.CurrentBall = id;
