@@ -3,6 +3,7 @@
 
 #include "input/input_state.h"
 #include "platform/cursor.h"
+#include "table/sound_events.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -222,7 +223,7 @@ void CShotBarDlg::PaintClient(QPainter& p) {
     // expose of the window.
     if (figureSounds_) {
         figureSounds_ = false;
-        host_.PlayEffect(3);
+        host_.PlayEffect(table::IDSOUND_TOUCH);
     }
 }
 

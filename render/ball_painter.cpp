@@ -1,7 +1,7 @@
 // Balls: body, shadow, stripe, number mark by rolling phase; erasing; the rack of pocketed balls.
 #include "render/ball_painter.h"
-#include "table/layout.h"
 #include "render/table_painter.h"
+#include "table/float_math.h"
 #include "table/layout.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ using platform::PS_SOLID;
 
 namespace {
 
-int Trunc(double v) { return int(v); }
+using table::Trunc;
 
 const COLORREF kExactWhite = platform::RGB(255, 255, 255);
 const COLORREF kExactSilver = platform::RGB(192, 192, 192);

@@ -2,6 +2,7 @@
 // and the head-string line.
 #include "render/table_painter.h"
 #include "render/fast_rectangle.h"
+#include "table/float_math.h"
 #include "table/layout.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ namespace {
 
 const COLORREF kBlack = PALETTERGB(0, 0, 0);
 
-int Trunc(double v) { return int(v); }
+using table::Trunc;
 
 void Line(platform::CDC& dc, int x1, int y1, int x2, int y2)
 {

@@ -36,7 +36,7 @@ void Game::CardShower(int frames) {
     int a = 25, b = 15, x = w / 2;
     for (int f = 0; f < frames; ++f) {
         s_.drawing.DrawCard(b <= 0 ? kCardBackPicture : a + 190, x, 0);
-        PlayEffect(1);
+        PlayEffect(table::IDSOUND_BELL);
         Delay(10);
         a = showerRandom_.Next() % 51;
         x += b;

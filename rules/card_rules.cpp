@@ -30,7 +30,7 @@ int Game::CardPlaceX(int player, int k, int m) const {
 void Game::FlashCard(int card, int x) {
     for (int n = 0; n < 6; ++n) {
         s_.drawing.DrawCard(kCardBackPicture, x, 0);
-        PlayEffect(1);
+        PlayEffect(table::IDSOUND_BELL);
         Delay(100);
         s_.drawing.DrawCard(189 + card, x, 0);
         Delay(100);
@@ -127,7 +127,7 @@ void Game::LuckyDiscard() {
 void Game::FoulCueBall() {
     table::ShotState& shot = table.Shot;
     table::GameOutcome& g = table.Game;
-    PlayEffect(3);
+    PlayEffect(table::IDSOUND_TOUCH);
     shot.CueBallTrack = shot.CueBallAtShot;
     shot.PrevPos = shot.CueBallAtShot;
     table.Document.StrokeCount += 1;

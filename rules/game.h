@@ -8,6 +8,7 @@
 #include "rules/cards.h"
 #include "rules/game_services.h"
 #include "rules/table_drawing.h"
+#include "table/sound_events.h"
 #include "table/table_host.h"
 #include "table/table_state.h"
 

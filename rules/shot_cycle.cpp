@@ -45,7 +45,7 @@ void Game::FireStroke(int power, table::Point aimPoint) {
     table.Document.StrokeCount += 1;
     for (int p = 1; p <= 2; ++p) table.Game.ResultBackup[p] = table.Game.PlayerResult[p];
     // The stroke sound alternates with the parity of the cue ball's position.
-    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? 5 : 6);
+    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? table::IDSOUND_SHOOT : table::IDSOUND_SHOOT2);
     cycle.RedrawTable = false;
     ++busy_;
     PaintTable();
@@ -140,7 +140,7 @@ void Game::ResolveShot() {
             FoulWrongBall();
     } else {
         if (o.NoContactYet) {
-            PlayEffect(3);
+            PlayEffect(table::IDSOUND_TOUCH);
             s_.boxes.Show(kNoContactMessage, platform::MB_OK | platform::MB_ICONEXCLAMATION);
         }
         shot.FirstShotOfGame = false;
@@ -151,7 +151,7 @@ void Game::ResolveShot() {
             DrawPocketedRack();
             table.Document.StrokeCount -= 1;
             if (table.Game.GameOver) {
-                PlayEffect(2);
+                PlayEffect(table::IDSOUND_CHEER);
                 Delay(3000);
                 const int* result = table.Game.PlayerResult;
                 if (result[1] != result[2]) {

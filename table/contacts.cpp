@@ -1,5 +1,6 @@
 // Contacts between balls: the pixel sweep, the rule-based response and the break's scatter.
 #include "table/contacts.h"
+#include "table/sound_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,7 +131,7 @@ bool FindContacts(TableState& t, TableHost& host, int x, int y) {
     for (int j = 1; j <= LastBall; ++j) {
         if (j == current || t.Document.BallPos[j].x == OffTable) continue;
         if (SweepTest(t, start, end, Centre(t.Document.BallPos[j], r))) {
-            if (t.Outcome.CollisionCount < 5) host.PlayEffect(1);
+            if (t.Outcome.CollisionCount < 5) host.PlayEffect(IDSOUND_BELL);
             m.HitList.Append(j);
             // Later balls are tested against the path up to this contact.
             end = Centre(m.ContactPos, r);
@@ -138,7 +139,7 @@ bool FindContacts(TableState& t, TableHost& host, int x, int y) {
     }
     if (current != 0 && t.Document.BallPos[0].x != OffTable) {
         if (SweepTest(t, start, end, Centre(t.Shot.CueBallTrack, r))) {
-            if (t.Outcome.CollisionCount < 5) host.PlayEffect(1);
+            if (t.Outcome.CollisionCount < 5) host.PlayEffect(IDSOUND_BELL);
             m.HitList.Append(0);
         }
     }

@@ -14,7 +14,7 @@ public:
     virtual uint32_t Ticks() = 0;
     // Busy wait of ms milliseconds; nothing for ms <= 0.
     virtual void Delay(int ms) = 0;
-    // Sound event 0..9 (0 cushion, 1 ball contact, 4 allowed pocket).
+    // A SoundEvent (table/sound_events.h): the table plays IDSOUND_MOVE, IDSOUND_BELL and IDSOUND_GOAL.
     virtual void PlayEffect(int event) = 0;
 
     // Ball drawing at top-left positions in LU.
