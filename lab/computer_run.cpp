@@ -6,6 +6,7 @@
 #include "computer/input_turn_host.h"
 #include "input/mouse_input.h"
 #include "lab/lab_aim_host.h"
+#include "table/units.h"
 
 namespace lab {
 
@@ -37,9 +38,9 @@ ComputerChoice RunComputerTurn(rules::Game& game) {
     // Put down when the handler took the placement press; a refused press leaves it in hand.
     if (inHand && c.Placed && !t.Game.CueInHand) choice.placement = t.Document.BallPos[0];
 
-    const table::Point pixel = computer::ToPixels(plan.pointer);
+    const table::Point pixel = table::ToPixels(plan.pointer);
     host.PressLButton(pixel);
-    choice.strokeFrom = {pixel.x * 10, pixel.y * 10};
+    choice.strokeFrom = table::ToLu(pixel);
     return choice;
 }
 

@@ -4,6 +4,7 @@
 #include "render/fast_rectangle.h"
 #include "table/float_math.h"
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ void DrawTableBed(Canvas& c)
 
     dc.SetBkColor(platform::RGB(0, 0, 0));
     dc.SetBkMode(platform::OPAQUE);
-    const table::Rect T{0, table::CardStripHeight, 10 * W, 10 * H};
+    const table::Rect T{0, table::CardStripHeight, table::ToLu(W), table::ToLu(H)};
 
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, kBlack));
     const CBrush oldBrush = dc.SelectObject(CBrush(c.res.BackgroundTile));

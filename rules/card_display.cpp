@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <algorithm>
 
@@ -53,8 +54,8 @@ void Game::DrawPockets() { s_.drawing.DrawPockets(table); }
 
 void Game::DrawPocketedRack() {
     const int d = table.Geometry.BallDiameter;
-    const int right = s_.drawing.ClientWidth() * 10;
-    const int y = s_.drawing.ClientHeight() * 10 - d - 1;
+    const int right = table::ToLu(s_.drawing.ClientWidth());
+    const int y = table::ToLu(s_.drawing.ClientHeight()) - d - 1;
     int left = 50, fromRight = right - 50 - d;
     for (int i = 1; i <= table::LastBall; ++i) {
         const table::Point p = table.Document.BallPos[i];

@@ -1,5 +1,6 @@
 // Ball size, table layout, pockets, spots, the rack and the cue ball's start.
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ void SelectBallSize(TableGeometry& g, int clientHeight, int dialogBaseUnitY) {
     int n = (clientHeight - t / 2 - 96) / 20;
     if (g.FrameWidth < 10000) n += 1;
     n = std::clamp(n, 15, 30);
-    const int d = 10 * n;
+    const int d = ToLu(n);  // n pixels
 
     // Snapped in this order; 290 and 300 stay as they are.
     struct Snap { int from, to, diameter; };
@@ -53,8 +54,8 @@ HeadLine HeadLineOf(const TableGeometry& g) {
 void LayOutTable(TableGeometry& g, int clientWidth, int clientHeight) {
     const int d = g.BallDiameter;
     const int r = g.BallRadius;
-    const int w = 10 * clientWidth;
-    const int h = 10 * clientHeight;
+    const int w = ToLu(clientWidth);
+    const int h = ToLu(clientHeight);
     const int c = static_cast<int>(static_cast<float>(d) * 1.5f);
     g.TableRect = {0, CardStripHeight, w, h};
     g.RailWidth = c;
@@ -66,8 +67,8 @@ void LayOutTable(TableGeometry& g, int clientWidth, int clientHeight) {
 void LayOutPockets(TableGeometry& g, int clientWidth, int clientHeight) {
     const int d = g.BallDiameter;
     const int a = static_cast<int>(static_cast<float>(g.RailWidth) * 0.8f);
-    const Rect rail = {a - 30, CardStripHeight + a - 30, 10 * clientWidth - a + 30,
-                       10 * clientHeight - d - a + 10};
+    const Rect rail = {a - 30, CardStripHeight + a - 30, ToLu(clientWidth) - a + 30,
+                       ToLu(clientHeight) - d - a + 10};
     const int f = static_cast<int>(static_cast<float>(d) * 0.6f);
     const int gg = f + f / 4;
     const int k = f - f / 4;

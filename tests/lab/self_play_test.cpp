@@ -1,5 +1,6 @@
 // Self-play: the checks that nothing is lost, and the command's run of whole games.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -88,7 +89,8 @@ struct LabRun {
 };
 
 LabRun RunLab(const std::string& args) {
-    const std::string dir = ::testing::TempDir();
+    // The process id keeps runs of the suite from other checkouts on this machine apart.
+    const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string out = dir + "selfplay_out.txt", err = dir + "selfplay_err.txt";
     const int status = std::system((std::string(DRAVONEL_LAB) + " " + args + " > '" + out + "' 2> '" + err + "'").c_str());
     LabRun r;
