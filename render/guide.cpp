@@ -32,9 +32,8 @@ struct GuideDrawing {
     }
 };
 
-} // namespace
-
-void DrawGuide(Canvas& c, const table::GuideLines& lines)
+// The guide's lines from the cue ball's centre, ending at a ghost ball where a leg meets a ball.
+void DrawLines(Canvas& c, const table::GuideLines& lines)
 {
     GuideDrawing pen(c.dc);
     c.dc.MoveTo(lines.centre.x, lines.centre.y);
@@ -43,28 +42,28 @@ void DrawGuide(Canvas& c, const table::GuideLines& lines)
         return;
     }
     c.dc.LineTo(lines.first.x, lines.first.y);
-    c.marks.GuideFirst = lines.first;
-    c.marks.GuideSecond = lines.second;
     if (lines.ghostOnSecond)
         Ghost(c.dc, c.t.Geometry, lines.contact);
     else
         c.dc.LineTo(lines.second.x, lines.second.y);
+}
+
+} // namespace
+
+void DrawGuide(Canvas& c, const table::GuideLines& lines)
+{
+    DrawLines(c, lines);
+    // The eraser finds the legs again; a guide stopped by a ball at once leaves them as they were.
+    if (!lines.ghostOnFirst) {
+        c.marks.GuideFirst = lines.first;
+        c.marks.GuideSecond = lines.second;
+    }
 }
 
 void EraseCueAndGuide(Canvas& c, const table::GuideLines& lines)
 {
     DrawCue(c, c.t.Shot.AimPoint, c.t.Shot.CurrentBallPos);
-    GuideDrawing pen(c.dc);
-    c.dc.MoveTo(lines.centre.x, lines.centre.y);
-    if (lines.ghostOnFirst) {
-        Ghost(c.dc, c.t.Geometry, lines.contact);
-        return;
-    }
-    c.dc.LineTo(lines.first.x, lines.first.y);
-    if (lines.ghostOnSecond)
-        Ghost(c.dc, c.t.Geometry, lines.contact);
-    else
-        c.dc.LineTo(lines.second.x, lines.second.y);
+    DrawLines(c, lines);
 }
 
 } // namespace render
