@@ -30,7 +30,7 @@ int GameAimHost::ShotMode() { return game_.Settings().ShotMode; }
 bool GameAimHost::ProMode() { return game_.Settings().ProMode; }
 
 uint32_t GameAimHost::Ticks() { return game_.Ticks(); }
-void GameAimHost::PlayEffect(int event) { game_.PlayEffect(event); }
+void GameAimHost::PlayEffect(table::SoundEvent event) { game_.PlayEffect(event); }
 
 void GameAimHost::ShowExclamation(const std::string& text) {
     game_.Services().boxes.Show(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);

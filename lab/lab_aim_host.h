@@ -28,7 +28,7 @@ public:
     int ShotMode() override { return 1; }
     bool ProMode() override { return true; }
     uint32_t Ticks() override { return game_.Ticks(); }
-    void PlayEffect(int event) override { game_.PlayEffect(event); }
+    void PlayEffect(table::SoundEvent event) override { game_.PlayEffect(event); }
     void ShowExclamation(const std::string& text) override;
     void LoadPlayerSettings() override { game_.LoadPlayerSettings(); }
     void DrawTable() override { game_.DrawTable(); }

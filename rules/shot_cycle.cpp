@@ -221,7 +221,7 @@ uint32_t Game::Ticks() { return s_.clock.Ticks(); }
 
 void Game::Delay(int ms) { platform::Delay(s_.clock, ms); }
 
-void Game::PlayEffect(int event) { s_.sound.PlayEffect(event); }
+void Game::PlayEffect(table::SoundEvent event) { s_.sound.PlayEffect(event); }
 
 void Game::DrawBall(int x, int y, int ball) {
     VELKARO_ASSERT_BALL(ball);

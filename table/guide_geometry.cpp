@@ -17,7 +17,7 @@ class SilentHost final : public TableHost {
 public:
     uint32_t Ticks() override { return 0; }
     void Delay(int) override {}
-    void PlayEffect(int) override {}
+    void PlayEffect(SoundEvent) override {}
     void DrawBall(int, int, int) override {}
     void EraseBall(int, int) override {}
     void DrawPocketedBall(int, int, int, int, int, int) override {}
