@@ -3,6 +3,7 @@
 
 #include "computer/stroke_choice.h"
 #include "table/direction.h"
+#include "table/units.h"
 
 namespace computer {
 
@@ -35,7 +36,7 @@ TurnPlan PlanComputerTurn(SearchContext& c, ComputerHost& host) {
 
 void ComputerTakeTurn(SearchContext& c, ComputerHost& host) {
     const TurnPlan plan = PlanComputerTurn(c, host);
-    const table::Point pixel = ToPixels(plan.pointer);
+    const table::Point pixel = table::ToPixels(plan.pointer);
     host.PressLButton(pixel);
     host.Delay(1000);  // the aimed cue stays on screen for a second
     FireComputerShot(c, host, pixel);
@@ -44,7 +45,7 @@ void ComputerTakeTurn(SearchContext& c, ComputerHost& host) {
 void FireComputerShot(SearchContext& c, ComputerHost& host, table::Point pixel) {
     table::ShotState& shot = c.t.Shot;
     host.ReleaseCapture();
-    const table::Point p = {pixel.x * 10, pixel.y * 10};
+    const table::Point p = table::ToLu(pixel);
     host.ClearAiming();
     host.SetShotArmed();
 

@@ -24,7 +24,4 @@ void ComputerTakeTurn(SearchContext& c, ComputerHost& host);
 // The firing half: pointer point `pixel` in device pixels.
 void FireComputerShot(SearchContext& c, ComputerHost& host, table::Point pixel);
 
-// The press point of a LU point: device pixels at 10 LU each.
-inline table::Point ToPixels(table::Point p) { return {p.x / 10, p.y / 10}; }
-
 } // namespace computer

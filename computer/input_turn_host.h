@@ -7,6 +7,7 @@
 #include "input/input_state.h"
 #include "input/mouse_input.h"
 #include "table/table_host.h"
+#include "table/units.h"
 
 namespace computer {
 
@@ -20,7 +21,7 @@ public:
     void EraseBall(int x, int y) override { aim_.EraseBall({x, y}); }
     void DrawBall(int x, int y, int ball) override { aim_.DrawBall({x, y}, ball); }
     // The view maps 10 LU to a pixel; the handler works in LU.
-    void PressLButton(table::Point pixel) override { mouse_.OnLButtonDown({pixel.x * 10, pixel.y * 10}); }
+    void PressLButton(table::Point pixel) override { mouse_.OnLButtonDown(table::ToLu(pixel)); }
     void ReleaseCapture() override { aim_.ReleaseCapture(); }
     void ClearAiming() override { in_.Aiming = false; }
     void SetShotArmed() override { aim_.ShotArmed() = true; }

@@ -9,6 +9,7 @@
 #include "table/direction.h"
 #include "table/float_math.h"
 #include "table/pockets.h"
+#include "table/units.h"
 
 namespace computer {
 
@@ -187,11 +188,11 @@ table::Point PlaceCueBallForComputer(SearchContext& c, ComputerHost& host) {
         host.EraseBall(cueTopLeft.x, cueTopLeft.y);
         host.DrawBall(spot.x - r, spot.y - r, 0);
         host.Delay(20);
-        host.PressLButton({spot.x / 10, spot.y / 10});
+        host.PressLButton(table::ToPixels(spot));
     } else {
         // No room anywhere: the cue ball is shot from where it lies.
         t.Game.CueInHand = false;
-        host.PressLButton({(cueTopLeft.x + r) / 10, (cueTopLeft.y + r) / 10});
+        host.PressLButton(table::ToPixels(table::Point{cueTopLeft.x + r, cueTopLeft.y + r}));
     }
     c.PlannedDistance = onPocketLine ? table::Trunc(Length(spot, pocketAim)) : FallbackDistance(t.Geometry);
     return target;

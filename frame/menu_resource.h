@@ -3,9 +3,11 @@
 #include <span>
 #include <string>
 
+#include "platform/caption.h"
+
 namespace frame {
 
-inline constexpr const char* kFrameTitle = "Velkaro Ver1.20";
+inline constexpr const char* kFrameTitle = platform::kGameCaption;
 inline constexpr const char* kHelpMenuText = "ﾍﾙﾌﾟ(&H)";  // string 188
 inline constexpr const char* kTipsItemText = "今日のヒント"; // string 179
 

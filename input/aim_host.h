@@ -5,6 +5,7 @@
 
 #include "input/input_state.h"
 #include "table/table_state.h"
+#include "table/sound_events.h"
 
 namespace input {
 
@@ -26,7 +27,7 @@ public:
     virtual bool ProMode() = 0;
 
     virtual uint32_t Ticks() = 0;
-    virtual void PlayEffect(int event) = 0;
+    virtual void PlayEffect(table::SoundEvent event) = 0;
     // A modal message box with an OK button and an exclamation icon.
     virtual void ShowExclamation(const std::string& text) = 0;
 

@@ -5,11 +5,12 @@
 #include "input/view_mouse.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
-#include "render/guide.h"
-#include "render/stroke_animation.h"
 #include "render/view_drawing.h"
 #include "resources/pictures/pictures.h"
 #include "rules/game.h"
+#include "table/guide_geometry.h"
+#include "table/layout.h"
+#include "table/stroke_pace.h"
 
 #include <QPixmap>
 
@@ -22,14 +23,14 @@ GameAimHost::~GameAimHost() = default;
 
 int& GameAimHost::PlacementState() { return game_.view.PlacementState; }
 int& GameAimHost::PowerLevel() { return game_.view.PowerLevel; }
-float& GameAimHost::DrawnPushOffset() { return drawing_.State().DrawnPushOffset; }
+float& GameAimHost::DrawnPushOffset() { return drawing_.Marks().DrawnPushOffset; }
 bool& GameAimHost::ShotArmed() { return game_.cycle.ShotArmed; }
-int GameAimHost::HeadLineX() { return drawing_.State().HeadLineX; }
+int GameAimHost::HeadLineX() { return table::HeadLineX(game_.table.Geometry); }
 int GameAimHost::ShotMode() { return game_.Settings().ShotMode; }
 bool GameAimHost::ProMode() { return game_.Settings().ProMode; }
 
 uint32_t GameAimHost::Ticks() { return game_.Ticks(); }
-void GameAimHost::PlayEffect(int event) { game_.PlayEffect(event); }
+void GameAimHost::PlayEffect(table::SoundEvent event) { game_.PlayEffect(event); }
 
 void GameAimHost::ShowExclamation(const std::string& text) {
     game_.Services().boxes.Show(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -69,7 +70,7 @@ void GameAimHost::EraseCueAndGuide() {
     Present();
 }
 
-bool GameAimHost::GuideHitsBall() { return render::GuideHitsBall(game_.table); }
+bool GameAimHost::GuideHitsBall() { return table::GuideHitsBall(game_.table); }
 
 void GameAimHost::DrawPushCue(float dir) {
     drawing_.DrawPushCue(game_.table, dir, pushOffset_);
@@ -81,7 +82,7 @@ void GameAimHost::DrawContactMark() {
     Present();
 }
 
-int GameAimHost::StrokeDelay(int power) { return render::StrokeDelay(power); }
+int GameAimHost::StrokeDelay(int power) { return table::StrokeDelay(power); }
 
 void GameAimHost::AnimateCueStroke(table::Point p, table::Point cue, int e) {
     drawing_.AnimateCueStroke(game_.table, p, cue, e, [this](int ms) {

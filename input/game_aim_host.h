@@ -37,7 +37,7 @@ public:
     bool ProMode() override;
 
     uint32_t Ticks() override;
-    void PlayEffect(int event) override;
+    void PlayEffect(table::SoundEvent event) override;
     void ShowExclamation(const std::string& text) override;
     void LoadPlayerSettings() override;
 

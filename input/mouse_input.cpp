@@ -2,6 +2,7 @@
 #include "input/mouse_input.h"
 
 #include "table/pockets.h"
+#include "table/sound_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ void MouseInput::StartAiming(table::Point p) {
     t_.Shot.CurrentBallPos = t_.Document.BallPos[0];
     in_.AimStartPos = t_.Document.BallPos[0];
     if (Distance(p, Centre()) <= t_.Geometry.BallDiameter) {
-        host_.PlayEffect(3);  // a press on or next to the cue ball does not aim
+        host_.PlayEffect(table::IDSOUND_TOUCH);  // a press on or next to the cue ball does not aim
         return;
     }
     t_.Shot.CurrentBall = 0;
@@ -102,12 +103,12 @@ void MouseInput::StartAiming(table::Point p) {
 void MouseInput::PlaceCueBall(table::Point p) {
     const int d = t_.Geometry.BallDiameter, r = t_.Geometry.BallRadius;
     if (table::OutsideCushions(t_, p.x, p.y) || table::IsOccupied(t_, p.x, p.y)) {
-        host_.PlayEffect(3);
+        host_.PlayEffect(table::IDSOUND_TOUCH);
         return;
     }
     if (std::abs(p.x - host_.HeadLineX()) > d) {
         host_.ShowExclamation(kPlacementMessage);
-        host_.PlayEffect(3);
+        host_.PlayEffect(table::IDSOUND_TOUCH);
         return;
     }
     t_.Game.CueInHand = false;
@@ -128,7 +129,7 @@ void MouseInput::OnMouseMove(table::Point p) {
     if (in_.PushStage == 0 && placement == 1) {
         // On the break the cue ball follows the pointer; only the click checks the line.
         if (table::OutsideCushions(t_, p.x, p.y) || table::IsOccupied(t_, p.x, p.y)) {
-            host_.PlayEffect(3);
+            host_.PlayEffect(table::IDSOUND_TOUCH);
             return;
         }
         const int r = t_.Geometry.BallRadius;
@@ -141,7 +142,7 @@ void MouseInput::OnMouseMove(table::Point p) {
         return;
     }
     if (in_.PushStage == 0) {
-        host_.PlayEffect(3);  // the aiming tick follows the mouse
+        host_.PlayEffect(table::IDSOUND_TOUCH);  // the aiming tick follows the mouse
         host_.EraseCueAndGuide();
         t_.Shot.AimPoint = p;
         host_.DrawCue(p, t_.Shot.CurrentBallPos);
@@ -269,14 +270,14 @@ void MouseInput::OnRButtonDown(table::Point) {
 
 void MouseInput::OnAimChanged() {
     if (host_.GuideHitsBall()) return;
-    host_.PlayEffect(3);
+    host_.PlayEffect(table::IDSOUND_TOUCH);
     host_.EraseCueAndGuide();
     host_.DrawCue(t_.Shot.AimPoint, t_.Shot.CurrentBallPos);
     host_.DrawGuide();
 }
 
 void MouseInput::OnAimNudged(table::Point p) {
-    host_.PlayEffect(3);
+    host_.PlayEffect(table::IDSOUND_TOUCH);
     host_.EraseCueAndGuide();
     t_.Shot.AimPoint = p;
     host_.DrawCue(p, t_.Shot.CurrentBallPos);

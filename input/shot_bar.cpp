@@ -3,6 +3,8 @@
 
 #include "input/input_state.h"
 #include "platform/cursor.h"
+#include "table/sound_events.h"
+#include "table/units.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -137,8 +139,8 @@ int CShotBarDlg::Run() {
 
 void CShotBarDlg::Prepare() {
     // Over the card strip: the window's width less 10 pixels, the strip's height.
-    const int width = t_.Geometry.FrameWidth / 10 - 10;
-    const int height = table::CardStripHeight / 10;
+    const int width = table::ToPixels(t_.Geometry.FrameWidth) - 10;
+    const int height = table::ToPixels(table::CardStripHeight);
     const QPoint origin = parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     setGeometry(origin.x() + baseX_ / 4, origin.y() + baseY_ / 8, width, height);
     client_->setGeometry(kShotBarFrame, kShotBarFrame, width - 2 * kShotBarFrame, height - 2 * kShotBarFrame);
@@ -222,7 +224,7 @@ void CShotBarDlg::PaintClient(QPainter& p) {
     // expose of the window.
     if (figureSounds_) {
         figureSounds_ = false;
-        host_.PlayEffect(3);
+        host_.PlayEffect(table::IDSOUND_TOUCH);
     }
 }
 

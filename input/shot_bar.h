@@ -5,6 +5,7 @@
 
 #include "input/power_slider.h"
 #include "input/shot_bar_layout.h"
+#include "table/sound_events.h"
 #include "table/table_state.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ namespace input {
 class ShotBarHost {
 public:
     virtual ~ShotBarHost() = default;
-    virtual void PlayEffect(int event) = 0;
+    virtual void PlayEffect(table::SoundEvent event) = 0;
     virtual void PostAimChanged() = 0;              // the side spin changed
     virtual void PostAimNudged(table::Point p) = 0; // a new aim point from the arrows
 };

@@ -5,6 +5,7 @@
 #include "input/aim_host.h"
 #include "input/input_state.h"
 #include "input/mouse_input.h"
+#include "table/units.h"
 
 namespace input {
 
@@ -21,9 +22,8 @@ class ViewMouse {
 public:
     ViewMouse(table::TableState& t, AimHost& host) : host_(host), mouse_(t, state_, host) {}
 
-    // The view maps 10 LU to a pixel.
-    static table::Point ToLogical(QPoint pixel) { return {pixel.x() * 10, pixel.y() * 10}; }
-    static QPoint ToPixel(table::Point lu) { return {lu.x / 10, lu.y / 10}; }
+    static table::Point ToLogical(QPoint pixel) { return table::ToLu(table::Point{pixel.x(), pixel.y()}); }
+    static QPoint ToPixel(table::Point lu) { return {table::ToPixels(lu.x), table::ToPixels(lu.y)}; }
 
     void OnLButtonDown(QPoint pixel) { mouse_.OnLButtonDown(ToLogical(pixel)); RefreshCursor(); }
     void OnMouseMove(QPoint pixel) { mouse_.OnMouseMove(ToLogical(pixel)); RefreshCursor(); }

@@ -6,6 +6,7 @@
 #include "computer/input_turn_host.h"
 #include "input/mouse_input.h"
 #include "lab/lab_aim_host.h"
+#include "table/units.h"
 
 namespace lab {
 
@@ -23,7 +24,7 @@ ComputerChoice RunComputerTurn(rules::Game& game) {
     input::MouseInput mouse(t, in, aim);
     computer::InputTurnHost host(mouse, in, aim, game);
     int planned = 0;
-    computer::SearchContext c = computer::GameSearchContext(game, HeadLineX(t.Geometry), planned);
+    computer::SearchContext c = computer::GameSearchContext(game, table::HeadLineX(t.Geometry), planned);
     const bool inHand = t.Game.CueInHand;
 
     const computer::TurnPlan plan = computer::PlanComputerTurn(c, host);
@@ -37,9 +38,9 @@ ComputerChoice RunComputerTurn(rules::Game& game) {
     // Put down when the handler took the placement press; a refused press leaves it in hand.
     if (inHand && c.Placed && !t.Game.CueInHand) choice.placement = t.Document.BallPos[0];
 
-    const table::Point pixel = computer::ToPixels(plan.pointer);
+    const table::Point pixel = table::ToPixels(plan.pointer);
     host.PressLButton(pixel);
-    choice.strokeFrom = {pixel.x * 10, pixel.y * 10};
+    choice.strokeFrom = table::ToLu(pixel);
     return choice;
 }
 

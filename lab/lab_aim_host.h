@@ -6,14 +6,10 @@
 
 #include "input/aim_host.h"
 #include "rules/game.h"
+#include "table/layout.h"
+#include "table/stroke_pace.h"
 
 namespace lab {
-
-// The x of the placement line, as the table drawing computes it when it draws the line.
-int HeadLineX(const table::TableGeometry& g);
-
-// The virtual milliseconds the cue stroke animation waits for a step delay e.
-int StrokeAnimationMs(int e);
 
 class LabAimHost final : public input::AimHost {
 public:
@@ -28,11 +24,11 @@ public:
     float& PushOffset() override { return pushOffset_; }
     float& DrawnPushOffset() override { return drawnPushOffset_; }
     bool& ShotArmed() override { return game_.cycle.ShotArmed; }
-    int HeadLineX() override { return lab::HeadLineX(game_.table.Geometry); }
+    int HeadLineX() override { return table::HeadLineX(game_.table.Geometry); }
     int ShotMode() override { return 1; }
     bool ProMode() override { return true; }
     uint32_t Ticks() override { return game_.Ticks(); }
-    void PlayEffect(int event) override { game_.PlayEffect(event); }
+    void PlayEffect(table::SoundEvent event) override { game_.PlayEffect(event); }
     void ShowExclamation(const std::string& text) override;
     void LoadPlayerSettings() override { game_.LoadPlayerSettings(); }
     void DrawTable() override { game_.DrawTable(); }
@@ -44,8 +40,8 @@ public:
     bool GuideHitsBall() override { return false; }
     void DrawPushCue(float) override {}
     void DrawContactMark() override {}
-    int StrokeDelay(int power) override;
-    void AnimateCueStroke(table::Point, table::Point, int e) override { game_.Delay(StrokeAnimationMs(e)); }
+    int StrokeDelay(int power) override { return table::StrokeDelay(power); }
+    void AnimateCueStroke(table::Point, table::Point, int e) override { game_.Delay(table::StrokeAnimationMs(e)); }
     void SetHandsHidden(bool hidden) override { game_.view.HandsHidden = hidden; }
     void RedrawCardStrip() override { game_.DrawCardStrip(); }
     // The bar closes itself on the computer's turn after 1500 ms with the shot.

@@ -119,7 +119,7 @@ void Run::Turn() {
         return;
     }
     computer::InputTurnHost host(*mouse, input, *aim, *game);
-    computer::SearchContext c = computer::GameSearchContext(*game, HeadLineX(game->table.Geometry), plannedDistance);
+    computer::SearchContext c = computer::GameSearchContext(*game, table::HeadLineX(game->table.Geometry), plannedDistance);
     computer::ComputerTakeTurn(c, host);
 }
 

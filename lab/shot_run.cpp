@@ -9,16 +9,6 @@ namespace lab {
 
 namespace {
 
-float ScaleFor(int diameter) {
-    switch (diameter) {
-    case 150: return 1.1f;
-    case 170: return 1.2f;
-    case 210: return 1.3f;
-    case 250: return 1.5f;
-    default: return 1.6f;  // 280, 290, 300
-    }
-}
-
 void PutHands(const Hands& hands, rules::CardState& cards) {
     for (int p = 0; p < 2; ++p) {
         rules::Hand& h = cards.hands[p + 1];
@@ -54,7 +44,7 @@ ShotResult RunShot(const ShotDocument& doc) {
     if (doc.ballDiameter) {
         g.BallDiameter = *doc.ballDiameter;
         g.BallRadius = g.BallDiameter / 2;
-        g.DisplayScale = ScaleFor(g.BallDiameter);
+        g.DisplayScale = table::BallScale(g.BallDiameter);
     } else {
         table::SelectBallSize(g, doc.clientHeight, doc.dialogBaseUnitY);
     }

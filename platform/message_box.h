@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/caption.h"
 #include "platform/translations.h" // InstallJapaneseTranslations, for the standard buttons
 
 namespace platform {
@@ -23,8 +24,6 @@ inline constexpr unsigned kButtonMask = 0x0F;
 
 // Answers.
 enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
-
-inline constexpr const char* kGameCaption = "Velkaro Ver1.20";
 
 // Where message boxes go. The game holds one; the real one shows a Qt dialog.
 class MessageBoxes {

@@ -1,6 +1,7 @@
 // Balls: body, shadow, stripe, number mark by rolling phase; erasing; the rack of pocketed balls.
 #include "render/ball_painter.h"
 #include "render/table_painter.h"
+#include "table/float_math.h"
 #include "table/layout.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ using platform::PS_SOLID;
 
 namespace {
 
-int Trunc(double v) { return int(v); }
+using table::Trunc;
 
 const COLORREF kExactWhite = platform::RGB(255, 255, 255);
 const COLORREF kExactSilver = platform::RGB(192, 192, 192);
@@ -43,11 +44,7 @@ void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body)
     dc.SetBkMode(platform::TRANSPARENT);
 
     const platform::Size extent = dc.GetTextExtent(text);
-    int bx = (D - extent.cx) / 2, by = (D - extent.cy) / 2;
-    if (c.view.isWindowsNT && id >= 10 && g.FrameWidth > 8100) {
-        bx -= 10;
-        by -= 10;
-    }
+    const int bx = (D - extent.cx) / 2, by = (D - extent.cy) / 2;
     table::Rect B{x + bx, y + by, x + D - bx, y + D - by};
     const int bw = B.right - B.left, bh = B.bottom - B.top;
     int z = std::max(bw, bh);
@@ -156,7 +153,7 @@ void DrawBall(Canvas& c, int x, int y, int id)
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const int D = g.BallDiameter;
-    const int phase = c.view.isWindowsNT ? 0 : RollingPhase(c.t.Motion.Motion[id]);
+    const int phase = RollingPhase(c.t.Motion.Motion[id]);
     const int fontIndex = NumberFontIndex(RollingPhase(c.t.Motion.Motion[id]), D);
 
     const CPen oldPen = dc.GetPen();
@@ -176,7 +173,7 @@ void DrawBall(Canvas& c, int x, int y, int id)
         const QImage& picture = c.res.CueBall[std::min(phase, 3)];
         if (!picture.isNull())
             dc.DrawIcon(x, y, picture);
-    } else if (id <= 8 || c.view.isWindowsNT) {
+    } else if (id <= 8) {
         dc.SelectObject(CPen(PS_SOLID, 1, body));
         dc.SelectObject(CBrush(body));
         dc.Ellipse(x, y, x + D, y + D);
@@ -232,49 +229,8 @@ void EraseBall(Canvas& c, int x, int y)
         if (w > 10 && h > 10)
             DrawBall(c, p.x, p.y, id);
     }
-    if (c.view.PlacementState == 1)
-        DrawHeadLine(c, SpotInset(g));
-}
-
-void DrawAllBalls(Canvas& c)
-{
-    table::TableState& t = c.t;
-    if (c.view.RackRequested) {
-        table::PlaceRack(t.Geometry, t.Document.BallPos);
-        c.view.RackRequested = false;
-    }
-    for (int id = 1; id <= table::LastBall; ++id) {
-        const table::Point p = t.Document.BallPos[id];
-        if (p.x != table::OffTable)
-            DrawBall(c, p.x, p.y, id);
-    }
-    DrawBall(c, t.Shot.CueBallTrack.x, t.Shot.CueBallTrack.y, 0);
-    DrawPocketedRack(c);
-    t.Document.BallPos[0] = t.Shot.CueBallTrack;
-}
-
-void DrawPocketedRack(Canvas& c)
-{
-    const int D = c.t.Geometry.BallDiameter;
-    const int y = 10 * c.ClientHeight() - D - 1, right = 10 * c.ClientWidth();
-    int fromLeft = 0, fromRight = 0;
-    for (int id = 1; id <= table::LastBall; ++id) {
-        const table::Point p = c.t.Document.BallPos[id];
-        if (p.x != table::OffTable)
-            continue;
-        if (p.y == 1)
-            DrawBall(c, 50 + D * fromLeft++, y, id);
-        else
-            DrawBall(c, right - 50 - D * ++fromRight, y, id);
-    }
-}
-
-void DrawPocketedBall(Canvas& c, int id, int p)
-{
-    const table::TableGeometry& g = c.t.Geometry;
-    EraseBall(c, c.t.Shot.PrevPos.x, c.t.Shot.PrevPos.y);
-    const int w = (g.PocketRect[1].right - g.BallDiameter - g.PocketRect[1].left) / 2;
-    DrawBall(c, g.PocketRect[p].left + w, g.PocketRect[p].top + w, id);
+    if (c.placementState == 1)
+        DrawHeadLine(c, table::SpotInset(g));
 }
 
 } // namespace render

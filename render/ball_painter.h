@@ -1,5 +1,5 @@
-// Balls: one ball with its colour, stripe and number mark, erasing a ball, all balls, the
-// pocketed-ball rack under the table, and a ball lying in its pocket.
+// Balls: one ball with its colour, stripe and number mark, and erasing a ball (the game places
+// all balls, the pocketed-ball rack and a ball lying in its pocket).
 #pragma once
 #include "render/canvas.h"
 
@@ -19,9 +19,5 @@ void DrawBall(Canvas& c, int x, int y, int id);
 // Paints cloth over the ball drawn at (x, y), then what it covered: spots, other balls, and the
 // head-string line while the cue ball is being placed.
 void EraseBall(Canvas& c, int x, int y);
-void DrawAllBalls(Canvas& c);
-void DrawPocketedRack(Canvas& c);
-// Erases ball `id` where it was last drawn (PrevPos) and draws it in pocket p.
-void DrawPocketedBall(Canvas& c, int id, int p);
 
 } // namespace render

@@ -20,20 +20,13 @@ void ClearCardStrip(Canvas& c)
     dc.SetROP2(oldRop);
 }
 
-void DrawCardStrip(Canvas& c)
-{
-    ClearCardStrip(c);
-    if (!c.view.HandsHidden)
-        c.host.ShowHands(c.dc.GetSurface());
-}
-
 void DrawCard(platform::Surface& surface, int picture, int x, int y)
 {
-    const QImage image = resources::Bitmap(picture == CardBackValue ? resources::CardBackPicture : picture);
+    const QImage image = resources::Bitmap(picture == rules::kCardBackPicture ? resources::CardBackPicture : picture);
     if (image.isNull())
         return;
     platform::CDC dc(surface);
-    dc.BitBlt(x, y, CardWidth, CardHeight, image, 0, 0, platform::SRCCOPY);
+    dc.BitBlt(x, y, rules::kCardWidth, rules::kCardHeight, image, 0, 0, platform::SRCCOPY);
 }
 
 } // namespace render

@@ -104,10 +104,10 @@ void DrawPushCue(Canvas& c, float dir)
         return;  // the pointer on the ball's centre gives no direction
     const table::Point F{int(C.x + (int64_t(100) * D * dx) / L), int(C.y + (int64_t(100) * D * dy) / L)};
     const float ux = float(dx) / float(L), uy = float(dy) / float(L);
-    DrawCue(c, F, PulledBackBall(ux, uy, D, c.view.DrawnPushOffset, C.x, C.y));
+    DrawCue(c, F, PulledBackBall(ux, uy, D, c.marks.DrawnPushOffset, C.x, C.y));
     if (dir >= -0.5f)
-        DrawCue(c, F, PulledBackBall(ux, uy, D, c.view.PushOffset, C.x, C.y));
-    c.view.DrawnPushOffset = c.view.PushOffset;
+        DrawCue(c, F, PulledBackBall(ux, uy, D, c.marks.PushOffset, C.x, C.y));
+    c.marks.DrawnPushOffset = c.marks.PushOffset;
 }
 
 void DrawContactMark(Canvas& c)

@@ -7,17 +7,6 @@
 
 namespace render {
 
-int StrokeDelay(int power)
-{
-    static constexpr struct {
-        int atLeast, ms;
-    } kDelays[] = {{90, 10}, {80, 20}, {70, 30}, {50, 40}, {30, 50}};
-    for (const auto& step : kDelays)
-        if (power >= step.atLeast)
-            return step.ms;
-    return 80;
-}
-
 void AnimateCueStroke(Canvas& c, table::Point p, table::Point cue, int e)
 {
     const int D = c.t.Geometry.BallDiameter, R = c.t.Geometry.BallRadius;

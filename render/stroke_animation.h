@@ -1,11 +1,8 @@
-// The cue's pull-back and stroke before every shot, and its pace from the stroke strength.
+// The cue's pull-back and stroke before every shot (its pace is table/stroke_pace.h).
 #pragma once
 #include "render/canvas.h"
 
 namespace render {
-
-// The step delay in milliseconds for a stroke strength.
-int StrokeDelay(int power);
 
 // Pulls the cue back, forward, back further and through the cue ball at top-left `cue`, for
 // pointer point p, waiting e/2 ms between pictures. Nothing remains drawn at the end.

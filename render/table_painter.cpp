@@ -1,10 +1,10 @@
-// The full table paint: background, rail, cloth, pocket mouths, cushions, pockets, diamonds,
-// spots, head-string line, balls, caption and music.
+// The table's pieces: background, rail, cloth, pocket mouths, cushions, pockets, diamonds, spots
+// and the head-string line.
 #include "render/table_painter.h"
-#include "render/ball_painter.h"
-#include "render/card_strip.h"
 #include "render/fast_rectangle.h"
+#include "table/float_math.h"
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ namespace {
 
 const COLORREF kBlack = PALETTERGB(0, 0, 0);
 
-int Trunc(double v) { return int(v); }
+using table::Trunc;
 
 void Line(platform::CDC& dc, int x1, int y1, int x2, int y2)
 {
@@ -40,36 +40,17 @@ void ClosedOutline(platform::CDC& dc, std::initializer_list<platform::Point> cor
 
 } // namespace
 
-int SpotInset(const table::TableGeometry& g)
-{
-    const int f = g.BallDiameter <= 160 ? 2 : 1;
-    return g.RailWidth / 2 - 50 / f;
-}
-
-void DrawTable(Canvas& c)
-{
-    DrawTableBed(c);
-    // CushionRect and RackArea were stored by the layout at its start.
-    DrawDiamonds(c);
-    DrawSpots(c, SpotInset(c.t.Geometry));
-    DrawAllBalls(c);
-    c.host.SetCaption(CaptionText);
-    if (c.host.MusicOn())
-        c.host.StartPlayMusic();
-}
-
 void DrawTableBed(Canvas& c)
 {
     platform::CDC& dc = c.dc;
-    table::TableGeometry& g = c.t.Geometry;
+    const table::TableGeometry& g = c.t.Geometry;
     const int W = c.ClientWidth(), H = c.ClientHeight();
-    table::LayOutTable(g, W, H);
     const int D = g.BallDiameter;
     const int rail = g.RailWidth;
 
     dc.SetBkColor(platform::RGB(0, 0, 0));
     dc.SetBkMode(platform::OPAQUE);
-    const table::Rect T{0, table::CardStripHeight, 10 * W, 10 * H};
+    const table::Rect T{0, table::CardStripHeight, table::ToLu(W), table::ToLu(H)};
 
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, kBlack));
     const CBrush oldBrush = dc.SelectObject(CBrush(c.res.BackgroundTile));
@@ -173,20 +154,10 @@ void DrawTableBed(Canvas& c)
     DrawPockets(c);
 }
 
-void ClearAfterimages(Canvas& c)
-{
-    PrepareSurface(c.dc, c.t.Geometry, c.res.GamePalette);
-    DrawTable(c);
-}
-
 void DrawPockets(Canvas& c)
 {
     platform::CDC& dc = c.dc;
-    table::TableGeometry& g = c.t.Geometry;
-    if (c.view.RedrawTable) {
-        table::LayOutTable(g, c.ClientWidth(), c.ClientHeight());
-        table::LayOutPockets(g, c.ClientWidth(), c.ClientHeight());
-    }
+    const table::TableGeometry& g = c.t.Geometry;
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, platform::RGB(0, 0, 0)));
     const CBrush oldBrush = dc.SelectObject(CBrush(platform::HS_DIAGCROSS, PALETTERGB(128, 128, 128)));
     const COLORREF oldBack = dc.SetBkColor(platform::RGB(0, 0, 0));
@@ -201,24 +172,13 @@ void DrawPockets(Canvas& c)
     dc.SelectObject(oldBrush);
 }
 
-void DrawDiamonds(Canvas& c)
-{
-    DrawDiamondMarks(c);
-    if (c.t.Shot.BreakShot && c.view.FirstPaintOfGame) {
-        c.host.Delay(1000);
-        c.host.CardShower(80);
-        c.view.FirstPaintOfGame = false;
-    }
-    DrawCardStrip(c);
-}
-
 void DrawDiamondMarks(Canvas& c)
 {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const table::Rect& ra = g.RackArea;
     const int b = g.BallDiameter <= 160 ? 2 : 1;
-    const int a2 = 2 * ((g.RailWidth / 2) - 50 / b);
+    const int a2 = 2 * table::SpotInset(g);
     const int dx = (ra.right + a2 - ra.left) / 8, dy = (ra.bottom + a2 - ra.top) / 4;
     const int z = 60 / b;
     const double o = 0.6 * g.RailWidth;
@@ -257,36 +217,28 @@ void DrawSpot(Canvas& c, const table::Rect& sq)
 
 void DrawSpots(Canvas& c, int a)
 {
-    table::TableGeometry& g = c.t.Geometry;
+    // The game lays the spots out at its first full paint; a table not painted yet gets them here.
+    table::TableGeometry g = c.t.Geometry;
     if (!g.SpotsLaidOut)
         table::LayOutSpots(g);
-    (void)a;  // the layout derives the same inset from the ball size
     DrawSpot(c, g.LeftSpot);
     DrawSpot(c, g.CentreSpot);
     DrawSpot(c, g.RightSpot);
     // The line stays while the cue ball is still being placed for the break (state 1), so that a
     // repaint in the middle of the placement does not lose it.
-    const bool preparingBreak = c.t.Shot.BreakShot && c.view.PlacementState <= 1;
-    if (preparingBreak || c.t.Game.CueInHand) {
+    const bool preparingBreak = c.t.Shot.BreakShot && c.placementState <= 1;
+    if (preparingBreak || c.t.Game.CueInHand)
         DrawHeadLine(c, a);
-        if (c.t.Shot.BreakShot && c.view.PlacementState == 0)
-            c.view.PlacementState = 1;
-    }
 }
 
 void DrawHeadLine(Canvas& c, int a)
 {
     platform::CDC& dc = c.dc;
-    const table::TableGeometry& g = c.t.Geometry;
-    const table::Rect& ra = g.RackArea;
-    const int x = ra.left + ((ra.right + 2 * a - ra.left) / 8) * 2 - a - g.BallRadius / 2;
-    const int top = ra.top - a / 2 - 20, bottom = ra.bottom + a / 2;
+    (void)a;  // the same inset as the layout's
+    const table::HeadLine line = table::HeadLineOf(c.t.Geometry);
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 10, PALETTERGB(0, 0, 0)));
-    Line(dc, x, top, x, bottom);
+    Line(dc, line.x, line.top, line.x, line.bottom);
     dc.SelectObject(oldPen);
-    c.view.HeadLineX = x;
-    c.view.HeadLineTop = top;
-    c.view.HeadLineBottom = bottom;
 }
 
 } // namespace render

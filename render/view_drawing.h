@@ -35,32 +35,32 @@ public:
     void DrawCard(int picture, int x, int y) override;
     void Present() override { surface_.Present(); }
 
-    // Aiming: these read and write the game's shot state as the guide does.
-    void DrawCue(table::TableState& t, table::Point p, table::Point b);
+    // Aiming.
+    void DrawCue(const table::TableState& t, table::Point p, table::Point b);
+    // The guide's geometry is computed on the game's state (table/guide_geometry.h), then drawn.
     void DrawGuide(table::TableState& t);
     void EraseCueAndGuide(table::TableState& t);
-    void DrawPushCue(table::TableState& t, float dir, float pushOffset);
-    void DrawContactMark(table::TableState& t);
+    void DrawPushCue(const table::TableState& t, float dir, float pushOffset);
+    void DrawContactMark(const table::TableState& t);
     // `delay` is the game's Delay.
-    void AnimateCueStroke(table::TableState& t, table::Point p, table::Point cue, int e,
+    void AnimateCueStroke(const table::TableState& t, table::Point p, table::Point cue, int e,
                           const std::function<void(int)>& delay);
 
     const ViewResources& Resources() const { return res_; }
-    ViewState& State() { return view_; }
+    AimMarks& Marks() { return marks_; }
 
 private:
     class Host;
     // Runs `draw` on a prepared context over the surface, with the resources for the ball size.
-    void WithCanvas(table::TableState& t, const std::function<void(Canvas&)>& draw,
+    void WithCanvas(const table::TableState& t, const std::function<void(Canvas&)>& draw,
                     const std::function<void(int)>& delay = {});
-    void WithCopy(const table::TableState& t, const std::function<void(Canvas&)>& draw);
 
     platform::Surface& surface_;
     // Kept between calls: the context caches the number fonts it has made.
     platform::CDC dc_;
     const rules::ViewState* gameView_;
     ViewResources res_;
-    ViewState view_;
+    AimMarks marks_;
     int loadedDiameter_ = -1;
 };
 

@@ -1,6 +1,7 @@
 // The view's fonts, pictures and tiles, and the prepared surface.
 #include "render/canvas.h"
 #include "resources/pictures/pictures.h"
+#include "table/units.h"
 
 namespace render {
 
@@ -49,7 +50,7 @@ void PrepareSurface(platform::CDC& dc, const table::TableGeometry& g, const plat
 {
     dc.SetMapMode(platform::MM_ISOTROPIC);
     dc.SetWindowExt(g.FrameWidth, g.FrameHeight);
-    dc.SetViewportExt(g.FrameWidth / 10, g.FrameHeight / 10);
+    dc.SetViewportExt(table::ToPixels(g.FrameWidth), table::ToPixels(g.FrameHeight));
     dc.SelectPalette(&palette);
     dc.RealizePalette();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void Game::CardShower(int frames) {
     int a = 25, b = 15, x = w / 2;
     for (int f = 0; f < frames; ++f) {
         s_.drawing.DrawCard(b <= 0 ? kCardBackPicture : a + 190, x, 0);
-        PlayEffect(1);
+        PlayEffect(table::IDSOUND_BELL);
         Delay(10);
         a = showerRandom_.Next() % 51;
         x += b;
@@ -53,8 +54,8 @@ void Game::DrawPockets() { s_.drawing.DrawPockets(table); }
 
 void Game::DrawPocketedRack() {
     const int d = table.Geometry.BallDiameter;
-    const int right = s_.drawing.ClientWidth() * 10;
-    const int y = s_.drawing.ClientHeight() * 10 - d - 1;
+    const int right = table::ToLu(s_.drawing.ClientWidth());
+    const int y = table::ToLu(s_.drawing.ClientHeight()) - d - 1;
     int left = 50, fromRight = right - 50 - d;
     for (int i = 1; i <= table::LastBall; ++i) {
         const table::Point p = table.Document.BallPos[i];

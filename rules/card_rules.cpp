@@ -21,6 +21,7 @@ void Game::DealHands() {
 }
 
 int Game::CardPlaceX(int player, int k, int m) const {
+    VELKARO_ASSERT_PLAYER(player);
     const int w = s_.drawing.ClientWidth();
     const int c = std::min((w / 2) / (m + 2), kCardWidth);
     return player == 1 ? c * (k - 1) : 2 * (w / 2) - c * (k - 1) - kCardWidth;
@@ -29,7 +30,7 @@ int Game::CardPlaceX(int player, int k, int m) const {
 void Game::FlashCard(int card, int x) {
     for (int n = 0; n < 6; ++n) {
         s_.drawing.DrawCard(kCardBackPicture, x, 0);
-        PlayEffect(1);
+        PlayEffect(table::IDSOUND_BELL);
         Delay(100);
         s_.drawing.DrawCard(189 + card, x, 0);
         Delay(100);
@@ -37,6 +38,8 @@ void Game::FlashCard(int card, int x) {
 }
 
 bool Game::RemoveMatchingCards(int ball) {
+    VELKARO_ASSERT(ball >= 1 && ball <= 15);
+    VELKARO_ASSERT_PLAYER(table.CurrentPlayer);
     if (ball > 13) return true;  // balls 14 and 15 need no card
     const int m = std::max(LiveCards(cards.hands[1]), LiveCards(cards.hands[2]));
     const int shooter = table.CurrentPlayer;
@@ -124,7 +127,7 @@ void Game::LuckyDiscard() {
 void Game::FoulCueBall() {
     table::ShotState& shot = table.Shot;
     table::GameOutcome& g = table.Game;
-    PlayEffect(3);
+    PlayEffect(table::IDSOUND_TOUCH);
     shot.CueBallTrack = shot.CueBallAtShot;
     shot.PrevPos = shot.CueBallAtShot;
     table.Document.StrokeCount += 1;

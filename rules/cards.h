@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "table/seam_assert.h"
+
 namespace platform {
 class Clock;
 }
@@ -22,8 +24,14 @@ inline constexpr int kCardHeight = 96;
 struct Deck {
     bool dealt[4][13] = {};
     void Clear() { *this = Deck{}; }
-    bool IsDealt(int card) const { return dealt[(card - 1) / 13][(card - 1) % 13]; }
-    void Mark(int card) { dealt[(card - 1) / 13][(card - 1) % 13] = true; }
+    bool IsDealt(int card) const {
+        VELKARO_ASSERT_CARD(card);
+        return dealt[(card - 1) / 13][(card - 1) % 13];
+    }
+    void Mark(int card) {
+        VELKARO_ASSERT_CARD(card);
+        dealt[(card - 1) / 13][(card - 1) % 13] = true;
+    }
     bool Exhausted() const;
 };
 

@@ -9,6 +9,7 @@
 #include "rules/game_services.h"
 #include "rules/status_panes.h"
 #include "rules/table_drawing.h"
+#include "table/sound_events.h"
 #include "table/table_host.h"
 #include "table/table_state.h"
 
@@ -138,7 +139,7 @@ public:
     // --- table::TableHost.
     uint32_t Ticks() override;
     void Delay(int ms) override;
-    void PlayEffect(int event) override;
+    void PlayEffect(table::SoundEvent event) override;
     void DrawBall(int x, int y, int ball) override;
     void EraseBall(int x, int y) override;
     void DrawPocketedBall(int ball, int pocket, int fromX, int fromY, int atX, int atY) override;

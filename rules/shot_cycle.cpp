@@ -42,7 +42,7 @@ void Game::FireStroke(int power, table::Point aimPoint) {
     table.Document.StrokeCount += 1;
     for (int p = 1; p <= 2; ++p) table.Game.ResultBackup[p] = table.Game.PlayerResult[p];
     // The stroke sound alternates with the parity of the cue ball's position.
-    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? 5 : 6);
+    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? table::IDSOUND_SHOOT : table::IDSOUND_SHOOT2);
     cycle.RedrawTable = false;
     ++busy_;
     PaintTable();
@@ -138,7 +138,7 @@ void Game::ResolveShot() {
             FoulWrongBall();
     } else {
         if (o.NoContactYet) {
-            PlayEffect(3);
+            PlayEffect(table::IDSOUND_TOUCH);
             s_.boxes.Show(kNoContactMessage, platform::MB_OK | platform::MB_ICONEXCLAMATION);
         }
         shot.FirstShotOfGame = false;
@@ -149,7 +149,7 @@ void Game::ResolveShot() {
             DrawPocketedRack();
             table.Document.StrokeCount -= 1;
             if (table.Game.GameOver) {
-                PlayEffect(2);
+                PlayEffect(table::IDSOUND_CHEER);
                 Delay(3000);
                 const int* result = table.Game.PlayerResult;
                 if (result[1] != result[2]) {
@@ -221,9 +221,12 @@ uint32_t Game::Ticks() { return s_.clock.Ticks() - heldMs_; }
 
 void Game::Delay(int ms) { platform::Delay(s_.clock, ms); }
 
-void Game::PlayEffect(int event) { s_.sound.PlayEffect(event); }
+void Game::PlayEffect(table::SoundEvent event) { s_.sound.PlayEffect(event); }
 
-void Game::DrawBall(int x, int y, int ball) { s_.drawing.DrawBall(table, x, y, ball); }
+void Game::DrawBall(int x, int y, int ball) {
+    VELKARO_ASSERT_BALL(ball);
+    s_.drawing.DrawBall(table, x, y, ball);
+}
 
 void Game::EraseBall(int x, int y) { s_.drawing.EraseBall(table, x, y); }
 

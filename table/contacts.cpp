@@ -1,5 +1,7 @@
 // Contacts between balls: the pixel sweep, the rule-based response and the break's scatter.
 #include "table/contacts.h"
+#include "table/sound_events.h"
+#include "table/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,17 +86,18 @@ void Draw(TableState& t, int s, int k, float slopeK) {
 bool SweepTest(TableState& t, Point s, Point e, Point target) {
     const int d = t.Geometry.BallDiameter;
     const int r = t.Geometry.BallRadius;
-    const int dx = (e.x - s.x) / 10;
-    const int dy = (e.y - s.y) / 10;
+    // The sweep runs on the pixel grid.
+    const int dx = ToPixels(e.x - s.x);
+    const int dy = ToPixels(e.y - s.y);
     const int adx = std::abs(dx);
     const int ady = std::abs(dy);
     const int n = std::max(adx, ady);
-    const int g = d / 10;
+    const int g = ToPixels(d);
     const int r2 = (d + 20) * (d + 20) / 100;
-    const int tx = target.x / 10;
-    const int ty = target.y / 10;
+    const int tx = ToPixels(target.x);
+    const int ty = ToPixels(target.y);
 
-    int x = s.x / 10, y = s.y / 10;
+    int x = ToPixels(s.x), y = ToPixels(s.y);
     int accX = 0, accY = 0;
     for (int it = 0; it <= n; ++it) {
         const int px = x, py = y;
@@ -113,7 +116,7 @@ bool SweepTest(TableState& t, Point s, Point e, Point target) {
         const int oy = ty - y;
         if (std::abs(ox) <= g && std::abs(oy) <= g && ox * ox + oy * oy <= r2) {
             t.Outcome.NoContactYet = false;
-            t.Motion.ContactPos = {px * 10 - r, py * 10 - r};
+            t.Motion.ContactPos = {ToLu(px) - r, ToLu(py) - r};
             return true;
         }
     }
@@ -130,7 +133,7 @@ bool FindContacts(TableState& t, TableHost& host, int x, int y) {
     for (int j = 1; j <= LastBall; ++j) {
         if (j == current || t.Document.BallPos[j].x == OffTable) continue;
         if (SweepTest(t, start, end, Centre(t.Document.BallPos[j], r))) {
-            if (t.Outcome.CollisionCount < 5) host.PlayEffect(1);
+            if (t.Outcome.CollisionCount < 5) host.PlayEffect(IDSOUND_BELL);
             m.HitList.Append(j);
             // Later balls are tested against the path up to this contact.
             end = Centre(m.ContactPos, r);
@@ -138,7 +141,7 @@ bool FindContacts(TableState& t, TableHost& host, int x, int y) {
     }
     if (current != 0 && t.Document.BallPos[0].x != OffTable) {
         if (SweepTest(t, start, end, Centre(t.Shot.CueBallTrack, r))) {
-            if (t.Outcome.CollisionCount < 5) host.PlayEffect(1);
+            if (t.Outcome.CollisionCount < 5) host.PlayEffect(IDSOUND_BELL);
             m.HitList.Append(0);
         }
     }

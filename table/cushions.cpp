@@ -1,6 +1,7 @@
 // Advancing a ball's centre along its slope, and the cushion clamp with its rebounds and side spin.
 #include <cmath>
 
+#include "table/sound_events.h"
 #include "table/float_math.h"
 #include "table/motion.h"
 
@@ -90,7 +91,7 @@ Point MoveWithCushions(TableState& t, TableHost& host, int x, int y, float& s) {
 
     // Long cushion.
     if (p.y == cr.top || p.y == cr.bottom) {
-        host.PlayEffect(0);
+        host.PlayEffect(IDSOUND_MOVE);
         m.WorkDirY = -m.WorkDirY;
         s = -s;
         if (shot.SideSpin != 0) {
@@ -103,7 +104,7 @@ Point MoveWithCushions(TableState& t, TableHost& host, int x, int y, float& s) {
 
     // Short cushion; in a corner both rebounds apply in the same step.
     if (p.x == cr.left || p.x == cr.right) {
-        host.PlayEffect(0);
+        host.PlayEffect(IDSOUND_MOVE);
         s = -s;
         m.WorkDirX = -m.WorkDirX;
         if (shot.SideSpin != 0) {

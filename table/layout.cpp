@@ -1,5 +1,6 @@
 // Ball size, table layout, pockets, spots, the rack and the cue ball's start.
 #include "table/layout.h"
+#include "table/units.h"
 
 #include <algorithm>
 
@@ -10,30 +11,51 @@ void SelectBallSize(TableGeometry& g, int clientHeight, int dialogBaseUnitY) {
     int n = (clientHeight - t / 2 - 96) / 20;
     if (g.FrameWidth < 10000) n += 1;
     n = std::clamp(n, 15, 30);
-    const int d = 10 * n;
+    const int d = ToLu(n);  // n pixels
 
     // Snapped in this order; 290 and 300 stay as they are.
-    struct Snap { int from, to, diameter; float scale; };
+    struct Snap { int from, to, diameter; };
     static constexpr Snap kSnaps[] = {
-        {260, 280, 280, 1.6f}, {220, 250, 250, 1.5f}, {190, 210, 210, 1.3f},
-        {160, 180, 170, 1.2f}, {150, 150, 150, 1.1f}, {290, 300, 0, 1.6f},
+        {260, 280, 280}, {220, 250, 250}, {190, 210, 210}, {160, 180, 170}, {150, 150, 150}, {290, 300, 0},
     };
     g.BallDiameter = d;
     for (const Snap& s : kSnaps) {
         if (d >= s.from && d <= s.to) {
             if (s.diameter != 0) g.BallDiameter = s.diameter;
-            g.DisplayScale = s.scale;
+            g.DisplayScale = BallScale(g.BallDiameter);
             break;
         }
     }
     g.BallRadius = g.BallDiameter / 2;
 }
 
+float BallScale(int ballDiameter) {
+    switch (ballDiameter) {
+    case 150: return 1.1f;
+    case 170: return 1.2f;
+    case 210: return 1.3f;
+    case 250: return 1.5f;
+    default: return 1.6f;  // 280, 290, 300
+    }
+}
+
+int SpotInset(const TableGeometry& g) {
+    return g.BallDiameter <= 160 ? g.RailWidth / 2 - 25 : g.RailWidth / 2 - 50;
+}
+
+HeadLine HeadLineOf(const TableGeometry& g) {
+    // Two eighths into the rack area, widened by the inset on both sides.
+    const int a = SpotInset(g);
+    const Rect& ra = g.RackArea;
+    return {ra.left + ((ra.right + 2 * a - ra.left) / 8) * 2 - a - g.BallRadius / 2, ra.top - a / 2 - 20,
+            ra.bottom + a / 2};
+}
+
 void LayOutTable(TableGeometry& g, int clientWidth, int clientHeight) {
     const int d = g.BallDiameter;
     const int r = g.BallRadius;
-    const int w = 10 * clientWidth;
-    const int h = 10 * clientHeight;
+    const int w = ToLu(clientWidth);
+    const int h = ToLu(clientHeight);
     const int c = static_cast<int>(static_cast<float>(d) * 1.5f);
     g.TableRect = {0, CardStripHeight, w, h};
     g.RailWidth = c;
@@ -45,8 +67,8 @@ void LayOutTable(TableGeometry& g, int clientWidth, int clientHeight) {
 void LayOutPockets(TableGeometry& g, int clientWidth, int clientHeight) {
     const int d = g.BallDiameter;
     const int a = static_cast<int>(static_cast<float>(g.RailWidth) * 0.8f);
-    const Rect rail = {a - 30, CardStripHeight + a - 30, 10 * clientWidth - a + 30,
-                       10 * clientHeight - d - a + 10};
+    const Rect rail = {a - 30, CardStripHeight + a - 30, ToLu(clientWidth) - a + 30,
+                       ToLu(clientHeight) - d - a + 10};
     const int f = static_cast<int>(static_cast<float>(d) * 0.6f);
     const int gg = f + f / 4;
     const int k = f - f / 4;
@@ -64,7 +86,7 @@ void LayOutPockets(TableGeometry& g, int clientWidth, int clientHeight) {
 void LayOutSpots(TableGeometry& g) {
     const Rect& ra = g.RackArea;
     const int r = g.BallRadius;
-    const int a = g.BallDiameter <= 160 ? g.RailWidth / 2 - 25 : g.RailWidth / 2 - 50;
+    const int a = SpotInset(g);
     const int q8 = (ra.right - ra.left + 2 * a) / 8;
     const int q4 = (ra.bottom - ra.top + 2 * a) / 4;
     const int top = ra.top + 2 * q4 - 20 - a - r / 2;

@@ -1,5 +1,6 @@
 // Pockets: the capture test, capturing a ball, respotting, and the placement helpers.
 #include "table/pockets.h"
+#include "table/sound_events.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void CapturePocketed(TableState& t, TableHost& host, int x, int y) {
     o.PocketedThisShot.Append(i);
     o.ObjectBallPocketed = true;
     if (host.RemoveMatchingCards(i)) {
-        host.PlayEffect(4);
+        host.PlayEffect(IDSOUND_GOAL);
         host.CheckGameEnd();
         t.Document.BallsLeft -= 1;
         host.RefreshHands();

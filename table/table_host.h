@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "table/sound_events.h"
+
 namespace table {
 
 // Implemented by the game (real clock, drawing, sound, card rules) and by the lab (virtual clock,
@@ -14,8 +16,8 @@ public:
     virtual uint32_t Ticks() = 0;
     // Busy wait of ms milliseconds; nothing for ms <= 0.
     virtual void Delay(int ms) = 0;
-    // Sound event 0..9 (0 cushion, 1 ball contact, 4 allowed pocket).
-    virtual void PlayEffect(int event) = 0;
+    // The table itself plays IDSOUND_MOVE, IDSOUND_BELL and IDSOUND_GOAL.
+    virtual void PlayEffect(SoundEvent event) = 0;
 
     // Ball drawing at top-left positions in LU.
     virtual void DrawBall(int x, int y, int ball) = 0;

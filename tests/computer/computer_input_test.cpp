@@ -35,7 +35,7 @@ struct AimDouble : input::AimHost {
     int ShotMode() override { return 1; }
     bool ProMode() override { return false; }  // the computer runs the bar whatever this says
     uint32_t Ticks() override { return 0; }
-    void PlayEffect(int e) override { log.push_back("effect " + std::to_string(e)); }
+    void PlayEffect(table::SoundEvent e) override { log.push_back("effect " + std::to_string(e)); }
     void ShowExclamation(const std::string&) override { log.push_back("message"); }
     void LoadPlayerSettings() override {
         const table::PlayerShotSettings& s = t.PlayerSettings[t.CurrentPlayer];

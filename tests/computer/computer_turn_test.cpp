@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "table/units.h"
 #include "computer/computer_turn.h"
 #include "table/direction.h"
 #include "tests/computer/computer_fixture.h"
@@ -70,7 +71,7 @@ TEST(ComputerTurnTest, PointerPointIsOnTheFarSideAtSixDiametersAndAHalf) {
     EXPECT_NEAR(std::hypot(px, py), 1620.0, 2.0);
     EXPECT_NEAR((ax * px + ay * py) / (std::hypot(ax, ay) * std::hypot(px, py)), -1.0, 1e-5);
     // Far beyond one diameter of the cue ball's centre, even after the press's rounding.
-    const Point press = computer::ToPixels(plan.pointer);
+    const Point press = table::ToPixels(plan.pointer);
     EXPECT_GT(std::hypot(press.x * 10 - cue.x, press.y * 10 - cue.y), 1500.0);
 }
 

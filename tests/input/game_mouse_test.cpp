@@ -10,6 +10,7 @@
 #include "rules/cards.h"
 #include "rules/game.h"
 #include "rules/messages.h"
+#include "table/layout.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -74,7 +75,7 @@ protected:
     }
     // Puts the cue ball down on the placement line at height y (pixels).
     void PlaceOnLine(int y) {
-        const QPoint at(drawing.State().HeadLineX / 10, y);
+        const QPoint at(table::HeadLineX(game.table.Geometry) / 10, y);
         QTest::mouseMove(&view, at);
         Click(at);
     }
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(GameTable, TheBreakBallFollowsThePointerAndIsPutDownOnlyNearTheLine) {
     ASSERT_EQ(game.view.PlacementState, 1);
-    const int line = drawing.State().HeadLineX;
+    const int line = table::HeadLineX(game.table.Geometry);
     ASSERT_GT(line, 0);
     const QRgb before = view.Surface().Image().pixel(line / 10 + 60, 300);
     QTest::mouseMove(&view, {line / 10 + 60, 300});

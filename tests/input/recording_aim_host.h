@@ -47,7 +47,7 @@ struct RecordingAimHost : input::AimHost {
     int ShotMode() override { return shotMode; }
     bool ProMode() override { return proMode; }
     uint32_t Ticks() override { return now; }
-    void PlayEffect(int e) override { Add("effect " + std::to_string(e)); }
+    void PlayEffect(table::SoundEvent e) override { Add("effect " + std::to_string(e)); }
     void ShowExclamation(const std::string& text) override { messages.push_back(text); Add("message"); }
     void LoadPlayerSettings() override {
         const table::PlayerShotSettings& s = t.PlayerSettings[t.CurrentPlayer];

@@ -19,7 +19,7 @@ struct RecordingBarHost final : input::ShotBarHost {
     int ticks = 0;
     int aimChanged = 0;
     std::vector<Point> nudges;
-    void PlayEffect(int e) override { ticks += e == 3; }
+    void PlayEffect(table::SoundEvent e) override { ticks += e == table::IDSOUND_TOUCH; }
     void PostAimChanged() override { ++aimChanged; }
     void PostAimNudged(Point p) override { nudges.push_back(p); }
 };

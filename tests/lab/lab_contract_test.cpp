@@ -1,6 +1,7 @@
 // dravonel-lab's command-line contract: bad documents exit 2 with one line naming the field and
 // print nothing; good ones print one object.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,8 @@ std::string Slurp(const std::string& path) {
 
 // Runs the lab on `document` written to a file (or on `fileArg` as given).
 LabRun RunLab(const std::string& document, const std::string& fileArg = "") {
-    const std::string dir = ::testing::TempDir();
+    // The process id keeps runs of the suite from other checkouts on this machine apart.
+    const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string in = dir + "lab_in.json", out = dir + "lab_out.txt", err = dir + "lab_err.txt";
     std::ofstream(in, std::ios::binary) << document;
     // A FILE argument of "- < PATH" feeds PATH to standard input.

@@ -1,6 +1,8 @@
 // Self-play: the checks that nothing is lost, and the command's run of whole games.
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -87,7 +89,8 @@ struct LabRun {
 };
 
 LabRun RunLab(const std::string& args) {
-    const std::string dir = ::testing::TempDir();
+    // The process id keeps runs of the suite from other checkouts on this machine apart.
+    const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string out = dir + "selfplay_out.txt", err = dir + "selfplay_err.txt";
     const int status = std::system((std::string(DRAVONEL_LAB) + " " + args + " > '" + out + "' 2> '" + err + "'").c_str());
     LabRun r;
@@ -123,6 +126,22 @@ TEST(SelfPlayCommandTest, TwoHundredGamesHoldEveryCheckAndRepeatThemselves) {
     // The same seed plays the same games; another seed others.
     EXPECT_EQ(RunLab("--selfplay 200 --seed 1").lines, a.lines);
     EXPECT_NE(RunLab("--selfplay 200 --seed 2").lines, a.lines);
+}
+
+// The pinned result of seed 1: any change to the physics, the rules, the dealer or the computer's
+// search shows up here, like a determinism hash. A deliberate change updates both values.
+TEST(SelfPlayCommandTest, SeedOneIsPinned) {
+    const LabRun r = RunLab("--selfplay 200 --seed 1");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back(),
+              R"({"games":200,"seed":1,"wins":[104,96],"unfinished":0,"meanShots":22.53,"winsByShots":[)"
+              R"({"shotsUpTo":25,"wins":[68,61]},{"shotsUpTo":50,"wins":[36,34]},{"shotsUpTo":75,"wins":[0,1]}]})");
+    // FNV-1a over every line of the output, each ended by a line feed.
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (const std::string& line : r.lines)
+        for (const unsigned char c : line + "\n") hash = (hash ^ c) * 0x100000001b3u;
+    EXPECT_EQ(hash, 0xe71beb16606608dau);
 }
 
 TEST(SelfPlayCommandTest, ATableOfAnotherSizePlaysToo) {

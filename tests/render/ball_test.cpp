@@ -18,8 +18,8 @@ struct EmptyTable : Table {
         for (int id = 0; id <= table::LastBall; ++id)
             t.Document.BallPos[id] = {table::OffTable, 0};
         t.Shot.CueBallTrack = {table::OffTable, 0};
-        view.PlacementState = 2;
-        render::DrawTable(canvas);
+        game.view.PlacementState = 2;
+        Paint();
     }
 };
 
@@ -261,7 +261,7 @@ TEST(PocketedRack, PlayerOneFromTheLeftPlayerTwoFromTheRight)
     tb.t.Document.BallPos[7] = {table::OffTable, 2};
     tb.t.Document.BallPos[9] = {table::OffTable, 1};
     tb.t.Document.BallPos[12] = {table::OffTable, 2};
-    render::DrawPocketedRack(tb.canvas);
+    tb.game.DrawPocketedRack();
     const int y = (5600 - D - 1 + D / 2) / 10;
     struct Probe { int leftLu; QRgb body; };
     for (Probe p : {Probe{50, 0xFF0000}, Probe{50 + D, 0xC8C81F}, Probe{8000 - 50 - D, 0x804000},
@@ -276,7 +276,9 @@ TEST(PocketedBall, LiesCentredInItsPocket)
     tb.t.Shot.PrevPos = {3000, 2500};
     tb.t.Shot.CurrentBall = 4;
     render::DrawBall(tb.canvas, 3000, 2500, 4);
-    render::DrawPocketedBall(tb.canvas, 4, 5);
+    // Where the table puts a ball lying in pocket 5.
+    const int w = (g.PocketRect[1].right - g.BallDiameter - g.PocketRect[1].left) / 2;
+    tb.game.DrawPocketedBall(4, 5, 3000, 2500, g.PocketRect[5].left + w, g.PocketRect[5].top + w);
     EXPECT_EQ(tb.Pixel(312 - 9, 262), kCloth);
     const table::Rect& p = g.PocketRect[5];
     EXPECT_EQ(tb.Pixel((p.left + p.right) / 20 - 9, (p.top + p.bottom) / 20), 0x0000FFu);

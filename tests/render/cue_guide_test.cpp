@@ -4,6 +4,7 @@
 #include "render/cue.h"
 #include "render/guide.h"
 #include "render/stroke_animation.h"
+#include "table/stroke_pace.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ using rendertest::Table;
 struct AimingTable : Table {
     AimingTable() : Table(800, 560)
     {
-        view.PlacementState = 2;
-        render::DrawTable(canvas);
+        game.view.PlacementState = 2;
+        Paint();
         t.Shot.CurrentBallPos = t.Shot.CueBallTrack;
     }
     void Aim(int ax, int ay)
@@ -48,13 +49,13 @@ TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas)
         tb.t.Shot.SideSpin = k.side;
         const QImage before = tb.surface.Image().copy();
         render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
-        render::DrawGuide(tb.canvas);
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
         EXPECT_NE(tb.surface.Image(), before) << k.name;
-        render::EraseCueAndGuide(tb.canvas);
+        render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.marks.GuideFirst, tb.marks.GuideSecond));
         EXPECT_EQ(tb.surface.Image(), before) << k.name;
 
-        render::DrawGuide(tb.canvas);
-        render::DrawGuide(tb.canvas);
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+        render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
         EXPECT_EQ(tb.surface.Image(), before) << k.name;
 
         render::AnimateCueStroke(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos, 80);
@@ -68,14 +69,14 @@ TEST(ExclusiveOr, PushCueMovesAndRemoves)
     tb.Aim(500, 2600);
     const QImage before = tb.surface.Image().copy();
     // With dir -1 the cue at DrawnPushOffset is drawn once more: here that shows it.
-    tb.view.DrawnPushOffset = 0;
-    tb.view.PushOffset = 0;
+    tb.marks.DrawnPushOffset = 0;
+    tb.marks.PushOffset = 0;
     render::DrawPushCue(tb.canvas, -1);
     EXPECT_NE(tb.surface.Image(), before);
     for (float offset : {1.0f, 3.5f, 10.0f, 2.0f}) {
-        tb.view.PushOffset = offset;
+        tb.marks.PushOffset = offset;
         render::DrawPushCue(tb.canvas, 1);
-        EXPECT_EQ(tb.view.DrawnPushOffset, offset);
+        EXPECT_EQ(tb.marks.DrawnPushOffset, offset);
     }
     render::DrawPushCue(tb.canvas, -1);
     EXPECT_EQ(tb.surface.Image(), before);
@@ -93,8 +94,8 @@ TEST(Cue, ReachesFromTipToButtAlongTheAim)
         tb.Aim(c.x + 5000, c.y);
         const QImage before = tb.surface.Image().copy();
         // With dir -1 only the cue at DrawnPushOffset is drawn (as a removal would be).
-        tb.view.DrawnPushOffset = k.pushOffset;
-        tb.view.PushOffset = k.pushOffset;
+        tb.marks.DrawnPushOffset = k.pushOffset;
+        tb.marks.PushOffset = k.pushOffset;
         render::DrawPushCue(tb.canvas, -1);
         auto changed = [&](int luX) { return tb.Pixel(luX / 10, c.y / 10) != (before.pixel(luX / 10, c.y / 10) & 0xFFFFFFu); };
         const int tip = c.x + int(k.tipInDiameters * D);
@@ -125,7 +126,7 @@ TEST(StrokeAnimation, DelayByStrength)
     const std::pair<int, int> cases[] = {{0, 80}, {29, 80}, {30, 50}, {49, 50}, {50, 40}, {69, 40},
                                          {70, 30}, {79, 30}, {80, 20}, {89, 20}, {90, 10}, {100, 10}};
     for (auto [power, ms] : cases)
-        EXPECT_EQ(render::StrokeDelay(power), ms) << power;
+        EXPECT_EQ(table::StrokeDelay(power), ms) << power;
 }
 
 TEST(Guide, FirstCushionPointAndRebound)
@@ -139,26 +140,26 @@ TEST(Guide, FirstCushionPointAndRebound)
 
     // Straight up: G1 on the top cushion, no second leg without spin.
     tb.Aim(c.x, c.y + 2000);
-    render::DrawGuide(tb.canvas);
-    EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
-    EXPECT_EQ(tb.view.GuideFirst.x, c.x);
-    EXPECT_EQ(tb.view.GuideSecond, (table::Point{c.x, cr.top}));
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+    EXPECT_EQ(tb.marks.GuideFirst.y, cr.top);
+    EXPECT_EQ(tb.marks.GuideFirst.x, c.x);
+    EXPECT_EQ(tb.marks.GuideSecond, (table::Point{c.x, cr.top}));
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
 
     // With right spin the straight shot leaves the cushion 15 degrees off the perpendicular.
     t.Shot.SideSpin = 1;
-    render::DrawGuide(tb.canvas);
-    const table::Point g1 = tb.view.GuideFirst, g2 = tb.view.GuideSecond;
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+    const table::Point g1 = tb.marks.GuideFirst, g2 = tb.marks.GuideSecond;
     const double angle = std::atan2(double(g2.y - g1.y), double(g2.x - g1.x)) * 180.0 / M_PI;
     EXPECT_NEAR(std::fabs(angle), 75.0, 1.0);
-    render::DrawGuide(tb.canvas);
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
 
     // A 45-degree shot up and right mirrors off the top cushion, down and right.
     t.Shot.SideSpin = 0;
     tb.Aim(c.x - 1000, c.y + 1000);
-    render::DrawGuide(tb.canvas);
-    EXPECT_EQ(tb.view.GuideFirst.y, cr.top);
-    const table::Point h1 = tb.view.GuideFirst, h2 = tb.view.GuideSecond;
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+    EXPECT_EQ(tb.marks.GuideFirst.y, cr.top);
+    const table::Point h1 = tb.marks.GuideFirst, h2 = tb.marks.GuideSecond;
     EXPECT_GT(h2.x, h1.x);
     EXPECT_GT(h2.y, h1.y);
     EXPECT_NEAR(double(h2.x - h1.x) / double(h2.y - h1.y), 1.0, 0.03);
@@ -184,7 +185,7 @@ TEST(Guide, ReboundTable)
     };
     for (const Case& k : cases) {
         tb.t.Shot.SideSpin = k.spin;
-        EXPECT_EQ(render::GuideRebound(tb.t, k.g1, k.m), k.g2) << k.name;
+        EXPECT_EQ(table::GuideRebound(tb.t, k.g1, k.m), k.g2) << k.name;
     }
 }
 
@@ -196,15 +197,15 @@ TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost)
     const table::Point apex{tb.t.Document.BallPos[1].x + r, tb.t.Document.BallPos[1].y + r};
     tb.Aim(2 * tb.Centre().x - apex.x, 2 * tb.Centre().y - apex.y);
     const QImage before = tb.surface.Image().copy();
-    render::DrawGuide(tb.canvas);
-    EXPECT_TRUE(render::GuideHitsBall(tb.t));
+    render::DrawGuide(tb.canvas, table::ComputeGuide(tb.t));
+    EXPECT_TRUE(table::GuideHitsBall(tb.t));
     const table::Point contact = tb.t.Motion.ContactPos;
     const int D = tb.t.Geometry.BallDiameter;
     EXPECT_LT(contact.x + D, tb.t.Document.BallPos[1].x + 20);
     // Nothing drawn beyond the ghost ball.
     for (int x = (tb.t.Document.BallPos[1].x + 5 * D) / 10; x < 740; ++x)
         EXPECT_EQ(tb.Pixel(x, apex.y / 10), before.pixel(x, apex.y / 10) & 0xFFFFFFu) << x;
-    render::EraseCueAndGuide(tb.canvas);
+    render::EraseCueAndGuide(tb.canvas, table::GuideToErase(tb.t, tb.marks.GuideFirst, tb.marks.GuideSecond));
     render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
     EXPECT_EQ(tb.surface.Image(), before);
 }
@@ -218,13 +219,13 @@ TEST(ClearAfterimages, LeavesOnlyTheCurrentPositions)
     render::DrawCue(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos);
     tb.t.Document.BallPos[5] = {5000, 4000};
     tb.t.Shot.CueBallTrack = {2500, 3500};
-    render::ClearAfterimages(tb.canvas);
+    tb.Paint();
 
     Table fresh(800, 560);
     fresh.t.Document = tb.t.Document;
     fresh.t.Shot.CueBallTrack = tb.t.Shot.CueBallTrack;
-    fresh.view.PlacementState = 2;
-    render::DrawTable(fresh.canvas);
+    fresh.game.view.PlacementState = 2;
+    fresh.Paint();
     EXPECT_EQ(tb.surface.Image(), fresh.surface.Image());
 }
 

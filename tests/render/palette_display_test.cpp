@@ -12,7 +12,7 @@ TEST(PaletteDisplay, TableColoursComeFromTheCube)
     rendertest::Table tb(800, 560);
     for (int id = 1; id <= table::LastBall; ++id)
         tb.t.Document.BallPos[id] = {table::OffTable, 0};
-    render::DrawTable(tb.canvas);
+    tb.Paint();
     render::DrawBall(tb.canvas, 3000, 2500, 1);   // (200, 200, 31) -> (192, 192, 0)
     render::DrawBall(tb.canvas, 4000, 2500, 5);   // (255, 128, 0) is in the cube
     render::DrawBall(tb.canvas, 5000, 2500, 9);   // the stripe's white is exact

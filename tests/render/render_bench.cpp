@@ -1,5 +1,5 @@
-// Drawing benchmarks (run by hand, QT_QPA_PLATFORM=offscreen): a full table paint at 1798 x 1010
-// client pixels, and one erase-and-draw of a moving ball.
+// Drawing benchmarks (run by hand, QT_QPA_PLATFORM=offscreen): the game's full table paint at
+// 1798 x 1010 client pixels, and one erase-and-draw of a moving ball as the motion loop asks for it.
 #include "render_fixture.h"
 #include "render/view_drawing.h"
 
@@ -12,7 +12,7 @@ void BM_DrawTable(benchmark::State& state)
 {
     rendertest::Table tb(1798, 1010);
     for (auto _ : state)
-        render::DrawTable(tb.canvas);
+        tb.Paint();
 }
 BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
 
@@ -29,7 +29,7 @@ BENCHMARK(BM_TableBed)->Unit(benchmark::kMillisecond);
 void BM_EraseAndDrawMovingBall(benchmark::State& state)
 {
     rendertest::Table tb(int(state.range(0)), int(state.range(1)));
-    render::DrawTable(tb.canvas);
+    tb.Paint();
     const int id = 11;  // a striped ball: outline, two curves and a flood fill
     tb.t.Shot.CurrentBall = id;
     table::BallMotion& m = tb.t.Motion.Motion[id];
@@ -43,19 +43,18 @@ void BM_EraseAndDrawMovingBall(benchmark::State& state)
         render::DrawBall(tb.canvas, x, y, id);
     }
 }
-// The same through the game's drawing interface, which copies the state it is given.
+// The same through the game object and the view's drawing, the path the motion loop takes.
 void BM_ViewDrawingEraseAndDraw(benchmark::State& state)
 {
     rendertest::Table tb(1798, 1010);
-    render::DrawTable(tb.canvas);
-    render::ViewDrawing drawing(tb.surface, nullptr, "no-such-color.def");
+    tb.Paint();
     const int id = 11;
     tb.t.Shot.CurrentBall = id;
     int x = 3000, y = 3000;
     for (auto _ : state) {
-        drawing.EraseBall(tb.t, x, y);
+        tb.game.EraseBall(x, y);
         x = x < 12000 ? x + 20 : 3000;
-        drawing.DrawBall(tb.t, x, y, id);
+        tb.game.DrawBall(x, y, id);
     }
 }
 BENCHMARK(BM_ViewDrawingEraseAndDraw)->Unit(benchmark::kMicrosecond);

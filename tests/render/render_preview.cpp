@@ -15,11 +15,11 @@ int main(int argc, char** argv)
         tb.t.Motion.Motion[5] = {250, -250, 1, 10, 0, 1, 0};
         tb.t.Motion.Motion[6] = {250, -250, 1, 10, 0, 2, 0};
         tb.t.Shot.BreakShot = true;
-        render::DrawTable(tb.canvas);
+        tb.Paint();
         const std::string path = std::string(out) + "/table_" + std::to_string(w) + ".png";
         tb.surface.Image().save(QString::fromStdString(path));
         const table::TableGeometry& g = tb.t.Geometry;
-        std::printf("%s D=%d rail=%d headX=%d\n", path.c_str(), g.BallDiameter, g.RailWidth, tb.view.HeadLineX);
+        std::printf("%s D=%d rail=%d headX=%d\n", path.c_str(), g.BallDiameter, g.RailWidth, table::HeadLineX(tb.t.Geometry));
         for (int p = 1; p <= 6; ++p)
             std::printf("  pocket %d: %d %d %d %d\n", p, g.PocketRect[p].left, g.PocketRect[p].top, g.PocketRect[p].right,
                         g.PocketRect[p].bottom);
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         for (int id = 0; id <= table::LastBall; ++id)
             tb.t.Document.BallPos[id] = {table::OffTable, 0};
         tb.t.Shot.CueBallTrack = {table::OffTable, 0};
-        render::DrawTable(tb.canvas);
+        tb.Paint();
         const int D = tb.t.Geometry.BallDiameter;
         for (int id = 0; id <= table::LastBall; ++id)
             render::DrawBall(tb.canvas, 1000 + id * (D + 100), 2000, id);

@@ -35,8 +35,8 @@ TEST_P(TablePaint, PiecesLieWhereTheLayoutPutsThem)
     for (int id = 1; id <= table::LastBall; ++id)
         tb.t.Document.BallPos[id] = {table::OffTable, 0};
     tb.t.Shot.CueBallTrack = {table::OffTable, 0};
-    tb.view.PlacementState = 2;
-    render::DrawTable(tb.canvas);
+    tb.game.view.PlacementState = 2;
+    tb.Paint();
     const table::TableGeometry& g = tb.t.Geometry;
 
     // Pockets: the grey diagonal cross-hatch on black around each centre.
@@ -69,8 +69,8 @@ TEST_P(TablePaint, PiecesLieWhereTheLayoutPutsThem)
     const QImage& strip = tb.res.CardStripTile;
     EXPECT_EQ(tb.Pixel(pc.stripPixel.x(), pc.stripPixel.y()),
               strip.pixel(pc.stripPixel.x() % 8, pc.stripPixel.y() % 8) & 0xFFFFFFu);
-    EXPECT_EQ(tb.host.caption, "Velkaro Ver1.20");
-    EXPECT_EQ(tb.host.handShows, 1);
+    // Player 1's first card, face up at the left of the strip.
+    EXPECT_EQ(tb.Pixel(35, 48), resources::Bitmap(190).pixel(35, 48) & 0xFFFFFFu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TablePaint, testing::ValuesIn(kPaintCases));
@@ -79,7 +79,7 @@ TEST(TablePaint, CushionsAreFilledOnlyAboveDiameter170)
 {
     for (auto [w, h, filled] : {std::tuple{632, 413, false}, std::tuple{800, 560, true}}) {
         Table tb(w, h);
-        render::DrawTable(tb.canvas);
+        tb.Paint();
         // The left cushion's flood-fill seed point: cushion tile when filled, cloth when not.
         const table::TableGeometry& g = tb.t.Geometry;
         const int rail = g.RailWidth, cloth = int(0.75 * rail);
@@ -103,13 +103,13 @@ TEST(TablePaint, HeadLineOnTheBreakAndWithCueInHand)
     for (const Case& k : cases) {
         Table tb(800, 560);
         tb.t.Shot.BreakShot = k.breakShot;
-        tb.view.PlacementState = k.placement;
+        tb.game.view.PlacementState = k.placement;
         tb.t.Game.CueInHand = k.cueInHand;
-        render::DrawTable(tb.canvas);
+        tb.Paint();
         EXPECT_EQ(tb.Pixel(204, 450) == kBlack, k.drawn) << k.breakShot << k.placement << k.cueInHand;
-        EXPECT_EQ(tb.view.PlacementState, k.placementAfter);
+        EXPECT_EQ(tb.game.view.PlacementState, k.placementAfter);
         if (k.drawn) {
-            EXPECT_EQ(tb.view.HeadLineX, 2042);
+            EXPECT_EQ(table::HeadLineX(tb.t.Geometry), 2042);
         }
     }
 }
@@ -118,29 +118,28 @@ TEST(TablePaint, FirstPaintOfGameRunsTheCardShowOnce)
 {
     Table tb(800, 560);
     tb.t.Shot.BreakShot = true;
-    tb.view.FirstPaintOfGame = true;
-    tb.host.music = true;
-    render::DrawTable(tb.canvas);
-    render::DrawTable(tb.canvas);
-    EXPECT_EQ(tb.host.cardShowers, 1);
-    EXPECT_EQ(tb.host.delays, std::vector<int>{1000});
-    EXPECT_FALSE(tb.view.FirstPaintOfGame);
-    EXPECT_EQ(tb.host.musicStarts, 2);
+    tb.game.view.FirstPaintOfGame = true;
+    // A second's pause, then eighty pictures 10 ms apart; the next paint runs no show.
+    const uint32_t start = tb.clock.Ticks();
+    tb.Paint();
+    EXPECT_EQ(tb.clock.Ticks() - start, 1000u + 80u * 10u);
+    EXPECT_FALSE(tb.game.view.FirstPaintOfGame);
+    tb.Paint();
+    EXPECT_EQ(tb.clock.Ticks() - start, 1800u);
 }
 
 TEST(TablePaint, HiddenHandsLeaveTheStripEmpty)
 {
     Table tb(800, 560);
-    tb.view.HandsHidden = true;
-    render::DrawTable(tb.canvas);
-    EXPECT_EQ(tb.host.handShows, 0);
+    tb.game.view.HandsHidden = true;
+    tb.Paint();
     EXPECT_EQ(tb.Pixel(10, 48), tb.res.CardStripTile.pixel(10 % 8, 48 % 8) & 0xFFFFFFu);
 }
 
 TEST(CardStrip, CardsAreCopiedUnscaledAtTheirPixel)
 {
     Table tb(800, 560);
-    render::DrawCardStrip(tb.canvas);
+    tb.game.DrawCardStrip();
     const QImage ace = resources::Bitmap(190), back = resources::Bitmap(265);
     // Five cards a hand on 800 pixels lie 57 pixels apart, each covering the one before.
     for (QPoint p : {QPoint(0, 0), QPoint(35, 48), QPoint(56, 95)})

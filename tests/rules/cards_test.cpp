@@ -74,4 +74,21 @@ TEST(RandomDealer, DealsEveryCardOnceThenNothing) {
     EXPECT_EQ(dealer.Deal(deck), 0);
 }
 
+// The exact order for one clock: a change to the generator, its seeding or the free-card search
+// changes every game's deal.
+TEST(RandomDealer, GivesThePinnedOrderForOneClock) {
+    static constexpr int kOrder[rules::kDeckSize] = {
+        52, 29, 26, 24, 13, 49, 47, 36, 21, 5,  7,  44, 28, 18, 15, 12, 41, 38,
+        37, 25, 9,  35, 48, 33, 17, 19, 4,  40, 30, 27, 10, 1,  50, 16, 39, 22,
+        45, 8,  14, 51, 32, 43, 31, 42, 3,  2,  46, 6,  34, 23, 11, 20,
+    };
+    platform::VirtualClock clock(12345);
+    rules::RandomDealer dealer(clock);
+    rules::Deck deck;
+    for (int n = 0; n < rules::kDeckSize; ++n) {
+        clock.Advance(1);
+        EXPECT_EQ(dealer.Deal(deck), kOrder[n]) << "card " << n + 1;
+    }
+}
+
 } // namespace

@@ -16,7 +16,7 @@ public:
     int draw = 0;
     uint32_t Ticks() override { return now; }
     void Delay(int ms) override { if (ms > 0) now += static_cast<uint32_t>(ms); }
-    void PlayEffect(int) override {}
+    void PlayEffect(table::SoundEvent) override {}
     void DrawBall(int, int, int) override {}
     void EraseBall(int, int) override {}
     void DrawPocketedBall(int, int, int, int, int, int) override {}

@@ -36,7 +36,7 @@ public:
 
     uint32_t Ticks() override { return now; }
     void Delay(int ms) override { if (ms > 0) now += static_cast<uint32_t>(ms); }
-    void PlayEffect(int e) override { effects.push_back(e); }
+    void PlayEffect(table::SoundEvent e) override { effects.push_back(e); }
     void DrawBall(int x, int y, int ball) override { drawn.push_back({x, y, ball, now}); }
     void EraseBall(int, int) override {}
     void DrawPocketedBall(int ball, int, int, int, int, int) override { pocketedBalls.push_back(ball); }
