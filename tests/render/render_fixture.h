@@ -37,7 +37,7 @@ struct Table {
     rules::ListDealer dealer{{}};
     rules::ImmediateCardDraw cardDraw;
     rules::MatchHooks hooks;
-    app::AppSettings settings;
+    rules::AppSettings settings;
     render::ViewDrawing drawing{surface, &game.view, "no-such-color.def"};
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks}, settings};
     table::TableState& t = game.table;

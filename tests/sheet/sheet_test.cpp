@@ -20,7 +20,7 @@ TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMu
 {
     // The eight members the sheet reads, in the order it reads them.
     auto S = [](bool sound, bool music, bool kyu, bool kill, bool pro, int shotMode, int userLevel, int speed) {
-        app::AppSettings s;
+        rules::AppSettings s;
         s.Sound = sound, s.Music = music, s.KyuSound = kyu, s.KillSound = kill, s.ProMode = pro;
         s.ShotMode = shotMode, s.UserLevel = userLevel, s.GameSpeed = speed;
         return s;
@@ -28,7 +28,7 @@ TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMu
     struct Case {
         const char* name;
         std::string ini;
-        app::AppSettings want;
+        rules::AppSettings want;
         std::vector<std::string> commands;
     };
     const std::string tune = "[MIDI]\r\nIDMIDI_SELECT=select-tune-long-name.mid\r\n";
