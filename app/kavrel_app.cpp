@@ -6,8 +6,10 @@
 #include "frame/command_ids.h"
 #include "frame/main_frame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace app {
@@ -60,6 +62,10 @@ bool CKavrelApp::CreateMainFrame() {
             QString text = frame_->DescribeLayout();
             text += QString("metrics %1 %2 %3\n")
                         .arg(metrics_.FrameWidth).arg(metrics_.FrameHeight).arg(metrics_.CardStripHeight);
+            // Each message box on the screen, its line breaks written as "\n".
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    text += "messagebox " + box->text().replace('\n', "\\n") + "\n";
             out.write(text.toUtf8());
             out.close();
             QFile::remove(QString::fromLocal8Bit(dumpPath));
