@@ -3,12 +3,20 @@
 # UndefinedBehaviorSanitizer (tree build-fuzz/) and runs each named target (default: all) for
 # SECONDS (default 20). What a run finds is kept under $VELKARO_FUZZ_OUT (default build-fuzz/out):
 # NAME/corpus/ the inputs that reached new code, NAME/findings/ each crash, leak or hang.
-#   tools/fuzz.sh [-t SECONDS] [TARGET...]     e.g. tools/fuzz.sh -t 3600 profile_writer
+#   tools/fuzz.sh [-t SECONDS] [-k] [TARGET...]     e.g. tools/fuzz.sh -t 3600 -k profile_writer
+# -k keeps going after a finding (each input runs in a child process), for long runs.
 # Exit status 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=20
-if [ "${1:-}" = "-t" ]; then seconds=$2; shift 2; fi
+keep_going=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    -t) seconds=$2; shift 2 ;;
+    -k) keep_going=1; shift ;;
+    *) break ;;
+  esac
+done
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed (tools/install-deps.sh installs it)" >&2
@@ -41,8 +49,11 @@ for name in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
            -max_len=8192 -print_final_stats=1 -artifact_prefix="$out/$name/findings/")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  [ $keep_going = 1 ] && options+=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
   echo "fuzz: $name for ${seconds}s"
-  if ! "$program" "${options[@]}" "${dirs[@]}" > "$out/$name/log.txt" 2>&1; then
+  found=$(ls "$out/$name/findings" | wc -l)
+  if ! "$program" "${options[@]}" "${dirs[@]}" > "$out/$name/log.txt" 2>&1 ||
+     [ "$(ls "$out/$name/findings" | wc -l)" != "$found" ]; then
     failed+=("$name")
     echo "fuzz: $name FOUND SOMETHING: $(ls "$out/$name/findings")" >&2
     grep -A30 -m1 -E "ERROR|runtime error|profile writer|deadly signal" "$out/$name/log.txt" >&2 || tail -30 "$out/$name/log.txt" >&2
