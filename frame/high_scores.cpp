@@ -1,8 +1,11 @@
 // The results file "high.scr": eleven header numbers and 55 fixed-width records, read only.
 #include "frame/high_scores.h"
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/files/whole_file.h"
 
 namespace frame {
 
@@ -18,21 +21,27 @@ int DecimalValue(const char* text) {
 }
 
 bool ReadHighScores(const std::string& path, HighScores& scores) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    // A directory, an unreadable file or a failing read is a missing file. Nothing past the
+    // last record's line end is ever looked at.
+    const std::optional<std::string> file = platform::ReadWholeFile(path, kFileBytes);
     if (!file) return false;
-    FILE* f = file.get();
+    // Copies up to `count` bytes from offset `at` as far as the file goes.
+    const auto copy = [&file](size_t at, size_t count, char* to) {
+        if (at < file->size()) std::memcpy(to, file->data() + at, std::min(count, file->size() - at));
+    };
 
     for (int i = 1; i <= kHeaderFields; ++i) {
         char field[6] = {};
-        (void)std::fread(field, 1, 5, f);
+        copy(size_t(5 * (i - 1)), 5, field);
         scores.ResultHeader[size_t(i)] = DecimalValue(field);
     }
     for (int r = 1; r <= kRecordCount; ++r) {
+        const size_t at = size_t(57 + 15 * (r - 1));
         auto& slot = scores.RecordName[size_t(r)];
-        if (std::fseek(f, 57 + 15 * (r - 1), SEEK_SET) == 0) (void)std::fread(slot.data(), 1, kNameBytes, f);
+        copy(at, kNameBytes, slot.data());
         slot[kNameBytes] = 0;
         char number[4] = {};
-        (void)std::fread(number, 1, 3, f);
+        copy(at + kNameBytes, 3, number);
         scores.RecordValue[size_t(r)] = DecimalValue(number);
     }
     return true;

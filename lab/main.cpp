@@ -1,9 +1,9 @@
 // dravonel-lab: runs one shot from a JSON document and prints the outcome as JSON.
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "lab/shot_output.h"
 #include "lab/self_play.h"
 #include "lab/shot_run.h"
+#include "platform/files/whole_file.h"
 
 namespace {
 
@@ -38,16 +39,12 @@ int main(int argc, char** argv) {
     }
     if (argc > 2) return BadInput("usage: dravonel-lab [FILE] | --selfplay N [--seed S] [--client W,H --frame FW,FH]");
     const std::string file = argc == 2 ? argv[1] : "-";
-    std::string text;
-    if (file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return BadInput(file + ": cannot be read");
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    // A directory, a file without read permission or a failing read is bad input, not a crash.
+    const std::optional<std::string> text =
+        file == "-" ? platform::ReadWholeStream(STDIN_FILENO) : platform::ReadWholeFile(file);
+    if (!text) return BadInput((file == "-" ? std::string("standard input") : file) + ": cannot be read");
 
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) return BadInput("document: not valid JSON");
     lab::ShotDocument doc;
     std::string error;

@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
+
+#include "platform/files/whole_file.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,7 @@ std::string DefaultSoundFont()
     std::stringstream paths(VELKARO_SOUNDFONT_PATHS);
     std::string path;
     while (std::getline(paths, path, ':'))
-        if (std::ifstream(path).good())
+        if (IsReadableFile(path))
             return path;
     return {};
 }
@@ -91,12 +92,11 @@ void FluidSequencer::DropPlayer()
 
 bool FluidSequencer::Open(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A directory, an unreadable file or a failing read fails the open as a missing file does.
+    const std::optional<std::string> file = ReadWholeFile(path);
+    if (!file || file->size() < 14 || std::memcmp(file->data(), "MThd", 4) != 0)
         return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0)
-        return false;
+    std::vector<char> bytes(file->begin(), file->end());
     if (!EnsureSynth())
         return false;
     std::lock_guard<std::mutex> guard(lock_);

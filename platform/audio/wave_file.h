@@ -10,7 +10,9 @@
 namespace platform {
 
 // Decodes a RIFF wave (anything SDL reads) to interleaved stereo floats at `rate`; nullptr when
-// the file is missing or unreadable.
+// the file cannot be read (missing, a directory, not permitted, a read error), is broken or is
+// larger than 64 MiB. Sizes declared past the end of the file count as far as the file goes, an
+// empty data chunk gives an empty wave, and float samples that are not numbers are silence.
 std::shared_ptr<const WaveSamples> LoadWave(const std::string& path, int rate);
 
 class WaveCache {

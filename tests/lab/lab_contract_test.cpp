@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,8 +31,10 @@ LabRun RunLab(const std::string& document, const std::string& fileArg = "") {
     const std::string dir = ::testing::TempDir();
     const std::string in = dir + "lab_in.json", out = dir + "lab_out.txt", err = dir + "lab_err.txt";
     std::ofstream(in, std::ios::binary) << document;
+    // A FILE argument of "- < PATH" feeds PATH to standard input.
     const std::string arg = fileArg.empty() ? in : fileArg;
-    const std::string cmd = std::string(DRAVONEL_LAB) + " '" + arg + "' > '" + out + "' 2> '" + err + "'";
+    const std::string quoted = arg.rfind("- <", 0) == 0 ? arg : "'" + arg + "'";
+    const std::string cmd = std::string(DRAVONEL_LAB) + " " + quoted + " > '" + out + "' 2> '" + err + "'";
     const int status = std::system(cmd.c_str());
     LabRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -131,11 +134,30 @@ TEST(LabContractTest, ComputerIsIgnoredWithAnAim) {
     EXPECT_EQ(withComputer.out, plain.out);
 }
 
+// A document that cannot be read, named or on standard input, is bad input like any other.
 TEST(LabContractTest, UnreadableFileIsBadInput) {
-    const LabRun r = RunLab("", "/nonexistent/shot.json");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("/nonexistent/shot.json"), std::string::npos);
+    const std::string dir = ::testing::TempDir() + "lab_unreadable";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/proc/self/mem", dir + "/failing.json");  // fails on its first read
+    const struct {
+        const char* name;
+        std::string arg;   // the FILE argument
+        std::string named; // what the error line must name
+    } cases[] = {
+        {"missing", "/nonexistent/shot.json", "/nonexistent/shot.json"},
+        {"directory", dir, dir},
+        {"read error", dir + "/failing.json", dir + "/failing.json"},
+        {"standard input a directory", "- < '" + dir + "'", "standard input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LabRun r = RunLab("", c.arg);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "dravonel-lab: " + c.named + ": cannot be read\n");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LabContractTest, LayoutOnlyPrintsEveryFieldAtItsStartingValue) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "frame/kavrel_doc.h"
+#include "tests/files/unreadable.h"
 
 namespace {
 
@@ -106,19 +107,37 @@ TEST_F(DocumentTest, AShortFileReadsAsFarAsItGoes) {
     EXPECT_EQ(std::string(doc.Records.RecordName[40].data()), PlainName(40));
 }
 
+// A file that cannot be read, whatever the reason, is a missing file.
 TEST_F(DocumentTest, AMissingFileLeavesTheRecordsEmptyAndTheGameGoesOn) {
-    frame::CKavrelDoc doc(2, program);
-    Write("high.scr", File(std::string(55, '7'), PlainName, PlainValue));
-    doc.OnNewDocument();
-    fs::remove(dir / "bin" / "high.scr");
-    int gameParts = 0;
-    doc.SetNewGamePart([&] { ++gameParts; });
-    EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(gameParts, 1);
-    EXPECT_FALSE(doc.RecordsRead());
-    EXPECT_EQ(doc.Records.ResultHeader[1], 0);
-    EXPECT_EQ(doc.Records.RecordName[1][0], 0);
-    EXPECT_EQ(doc.Records.RecordValue[1], 0);
+    const fs::path scores = dir / "bin" / "high.scr";
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"unreadable", [](const fs::path& p) { testfiles::WriteUnreadable(p, std::string(882, '7')); }},
+        {"read error", [](const fs::path& p) { testfiles::LinkFailingFile(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame::CKavrelDoc doc(2, program);
+        Write("high.scr", File(std::string(55, '7'), PlainName, PlainValue));
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.RecordsRead());
+        fs::remove(scores);
+        c.make(scores);
+        int gameParts = 0;
+        doc.SetNewGamePart([&] { ++gameParts; });
+        testfiles::NoReadOverride asUser;
+        EXPECT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(gameParts, 1);
+        EXPECT_FALSE(doc.RecordsRead());
+        EXPECT_EQ(doc.Records.ResultHeader[1], 0);
+        EXPECT_EQ(doc.Records.RecordName[1][0], 0);
+        EXPECT_EQ(doc.Records.RecordValue[1], 0);
+        fs::remove(scores);
+    }
 }
 
 TEST_F(DocumentTest, FindsTheFileBesideTheProgramFromAnotherDirectory) {
