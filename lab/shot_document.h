@@ -18,6 +18,8 @@ using Hands = std::array<Hand, 2>;
 
 inline constexpr int kDocumentBalls = table::LastBall + 1;
 inline constexpr int kScatterDraws = table::LastBall;
+// StrokeCount's ceiling: far beyond any game, far below where the resolution's additions overflow.
+inline constexpr int kMaxStrokeCount = 1000000;
 
 struct ShotDocument {
     int clientWidth = 0;                // pixels
@@ -35,7 +37,7 @@ struct ShotDocument {
     bool scatterVariant = true;
     std::vector<int> scatterRandoms;    // draws for balls 1..15
     int gameSpeed = 5;
-    int strokeCount = 1;
+    int strokeCount = 1;                 // 1..kMaxStrokeCount
     int player = 1;
     Hands hands;
     bool resolve = false;                // resolve the shot as the game does after the motion

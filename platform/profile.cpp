@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/files/whole_file.h"
+
 namespace platform {
 namespace {
 
@@ -123,25 +125,10 @@ Location Find(const std::string& data, const std::vector<Line>& lines, std::stri
     return loc;
 }
 
-// Only a regular file (or a link to one) is a profile; anything else reads as missing.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string data;
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return data;
-}
-
 // The raw value of a key, or nothing when the file, section or key is missing.
 std::optional<std::string> ReadValue(const std::string& fileName, const std::string& section,
                                      const std::string& key) {
+    // A directory, an unreadable file or a failing read is a missing file.
     auto data = ReadWholeFile(ProfilePath(fileName));
     if (!data) return std::nullopt;
     auto lines = SplitLines(*data);
@@ -197,6 +184,24 @@ bool WriteWholeFile(const std::string& linkOrPath, const std::string& data) {
 }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+// Whether a section and key name can be written so that reading finds them again: no line break,
+// nothing the reader trims, and nothing that reads as the end of the name or another kind of line.
+bool NamesFit(const std::string& section, const std::string& key) {
+    const auto fits = [](const std::string& name) {
+        return !name.empty() && !HasLineBreak(name) && !IsBlank(name.front()) && !IsBlank(name.back());
+    };
+    return fits(section) && fits(key) && section.find(']') == std::string::npos &&
+           key.find('=') == std::string::npos && key.front() != ';' && key.front() != '[';
+}
+
+// The value as stored: reading trims blanks at either end and takes off one pair of matching
+// quotes, so such a value goes in quotes to read back as it was written.
+std::string StoredValue(const std::string& text) {
+    const bool edgeBlank = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    return edgeBlank || quoted ? "\"" + text + "\"" : text;
+}
 
 } // namespace
 
@@ -264,9 +269,8 @@ std::string ProfileReadString(const std::string& fileName, const std::string& se
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& text) {
     // A line break would let a value, key or section forge other lines of the file.
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(text)) return false;
-    if (section.find(']') != std::string::npos || key.find('=') != std::string::npos) return false;
-    if (Trim(key).empty() || Trim(section).empty()) return false;
+    if (!NamesFit(section, key) || HasLineBreak(text)) return false;
+    const std::string value = StoredValue(text);
 
     std::string path = ProfilePath(fileName);
     std::string data;
@@ -278,22 +282,26 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
         data = std::move(*read);
     }
     auto lines = SplitLines(data);
-    // New lines end the way the file's first line does; a new file gets CR LF.
-    std::string eol = "\r\n";
-    if (!lines.empty() && lines[0].next > lines[0].end)
-        eol = data.substr(lines[0].end, lines[0].next - lines[0].end);
+    // New lines end the way the file's first line does: LF when it ends in a bare LF, otherwise
+    // (CR LF, a new file, or a lone CR, which only the end of the file can hold) CR LF.
+    const bool lfFile = !lines.empty() && lines[0].next == lines[0].end + 1 && data[lines[0].end] == '\n';
+    const std::string eol = lfFile ? "\n" : "\r\n";
+    // What ends the file's unterminated last line without changing how it reads: after a lone CR
+    // (which reading drops) an LF alone, so the line does not gain a CR.
+    const std::string terminator = !data.empty() && data.back() == '\r' ? "\n" : eol;
+    const auto unterminated = [&data](const Line& l) { return l.next == data.size() && (data.empty() || data.back() != '\n'); };
 
     Location loc = Find(data, lines, section, key);
     if (loc.key) {
-        data.replace(loc.key->valueBegin, loc.key->valueEnd - loc.key->valueBegin, text);
+        data.replace(loc.key->valueBegin, loc.key->valueEnd - loc.key->valueBegin, value);
     } else if (loc.sectionFound) {
         const Line& last = lines[loc.sectionLastContent];
-        std::string insert = key + "=" + text + eol;
-        if (last.next == last.end) insert = eol + key + "=" + text; // the file's unterminated last line
+        std::string insert = key + "=" + value + eol;
+        if (unterminated(last)) insert = terminator + key + "=" + value; // the file's last line
         data.insert(last.next, insert);
     } else {
-        if (!data.empty() && data.back() != '\n') data += eol;
-        data += "[" + section + "]" + eol + key + "=" + text + eol;
+        if (!data.empty() && data.back() != '\n') data += terminator;
+        data += "[" + section + "]" + eol + key + "=" + value + eol;
     }
     return WriteWholeFile(path, data);
 }

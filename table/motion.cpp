@@ -98,6 +98,7 @@ void RunMotion(TableState& t, TableHost& host) {
             // The abnormal-position test comes before a colliding step ends the pass: otherwise,
             // once StrokeCount > 1, two jammed balls strike each other for ever.
             if (t.Outcome.CollisionCount > AbnormalCollisionCount && !t.Shot.BreakShot) {
+                host.PassEnded(stepCalls);  // the stop ends this pass too: its steps count
                 host.ShowAbnormalPosition();
                 return;
             }

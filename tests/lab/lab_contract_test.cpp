@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Lab, BadInputTest, ::testing::Values(
     BadCase{"variant_text", Doc(R"("scatterVariant": "yes")"), "scatterVariant"},
     BadCase{"game_speed", Doc(R"("gameSpeed": 10)"), "gameSpeed"},
     BadCase{"stroke_count", Doc(R"("strokeCount": 0)"), "strokeCount"},
+    BadCase{"stroke_count_huge", Doc(R"("strokeCount": 1000001)"), "strokeCount"},
+    BadCase{"stroke_count_int_max", Doc(R"("strokeCount": 2147483647)"), "strokeCount"},
     BadCase{"player", Doc(R"("player": 3)"), "player"},
     BadCase{"hands_one", Doc(R"("hands": [[1, 2]])"), "hands"},
     BadCase{"hands_card_zero", Doc(R"("hands": [[], [0]])"), "hands[1][0]"},
@@ -132,6 +134,18 @@ TEST(LabContractTest, ComputerIsIgnoredWithAnAim) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(withComputer.exitCode, 0) << withComputer.err;
     EXPECT_EQ(withComputer.out, plain.out);
+}
+
+// The top of strokeCount's range survives a foul's resolution: the cue ball sends ball 5, which
+// player 1's hand does not allow, into a pocket.
+TEST(LabContractTest, StrokeCountAtItsCeilingResolvesAFoul) {
+    std::string balls = R"("balls": [[6275, 3915])";
+    for (int i = 1; i <= 15; ++i) balls += i == 5 ? ", [6975, 4675]" : ", [-10000, 1]";
+    const LabRun r = RunLab(Doc(balls + R"(], "ballDiameter": 250, "aim": [5700, 3280], "power": 40,
+        "spinKind": 2, "hands": [[1, 2], [5]], "resolve": true, "deal": [18], "strokeCount": 1000000)"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"foulTurn\": true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"strokeCount\": 1000000,"), std::string::npos) << r.out;
 }
 
 // A document that cannot be read, named or on standard input, is bad input like any other.

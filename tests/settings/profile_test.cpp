@@ -119,13 +119,76 @@ TEST_F(ProfileTest, BadContentNeverCrashesNorLosesData) {
     }
 }
 
-TEST_F(ProfileTest, TextThatWouldForgeLinesIsRefused) {
+// A file that ends in a lone CR (cut between CR and LF, or written with CR-only line ends): the
+// written key reads back, every other key reads as before, and writing it again changes nothing.
+TEST_F(ProfileTest, WritesReadBackInFilesEndingInALoneCarriageReturn) {
+    struct Key { const char* section; const char* key; };
+    struct Case { const char* what; std::string before; Key write; std::string after; };
+    const Case cases[] = {
+        {"new key after a last line ending in CR", "[Option]\r\nSound=1\r", {"Option", "UserLevel"},
+         "[Option]\r\nSound=1\r\nUserLevel=7"},
+        {"new section after a last line ending in CR", "[Option]\r\nSound=1\r", {"User", "UserLevel"},
+         "[Option]\r\nSound=1\r\n[User]\r\nUserLevel=7\r\n"},
+        {"a file that is one header ending in CR", "[Option]\r", {"Option", "Sound"}, "[Option]\r\nSound=7"},
+        {"a header ending in CR, another section", "[Option]\r", {"User", "UserLevel"},
+         "[Option]\r\n[User]\r\nUserLevel=7\r\n"},
+        {"CR-only line ends", "[A]\rK=1\r", {"A", "K"}, "[A]\rK=1\r\nK=7"},
+        {"LF file whose last line ends in CR", "[A]\nK=1\nL=2\r", {"A", "M"}, "[A]\nK=1\nL=2\r\nM=7"},
+    };
+    const Key others[] = {{"Option", "Sound"}, {"Option", "UserLevel"}, {"User", "UserLevel"},
+                          {"A", "K"}, {"A", "L"}, {"A", "M"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("t.ini", c.before);
+        std::vector<std::string> before;
+        for (const Key& k : others) before.push_back(ProfileReadString("t.ini", k.section, k.key, "?", 80));
+        ASSERT_TRUE(ProfileWriteString("t.ini", c.write.section, c.write.key, "7"));
+        EXPECT_EQ(Get("t.ini"), c.after);
+        EXPECT_EQ(ProfileReadString("t.ini", c.write.section, c.write.key, "?", 80), "7");
+        for (size_t i = 0; i < std::size(others); ++i) {
+            const Key& k = others[i];
+            if (std::string(k.section) == c.write.section && std::string(k.key) == c.write.key) continue;
+            EXPECT_EQ(ProfileReadString("t.ini", k.section, k.key, "?", 80), before[i]) << k.section << "/" << k.key;
+        }
+        ASSERT_TRUE(ProfileWriteString("t.ini", c.write.section, c.write.key, "7"));
+        EXPECT_EQ(Get("t.ini"), c.after) << "a second write of the same value changes nothing";
+    }
+}
+
+// Names the file cannot hold are refused and nothing is written: a line break would forge lines,
+// '=' would end the key, ']' would end the section, blanks at either end are trimmed on reading,
+// and a key starting with ';' or '[' reads as a comment or a section header.
+TEST_F(ProfileTest, NamesTheFileCannotHoldAreRefused) {
     Put("t.ini", "[A]\nK=1\n");
-    EXPECT_FALSE(ProfileWriteString("t.ini", "A", "K", "2\n[B]\nX=1"));
-    EXPECT_FALSE(ProfileWriteString("t.ini", "A", "K=", "2"));
-    EXPECT_FALSE(ProfileWriteString("t.ini", "A]", "K", "2"));
-    EXPECT_FALSE(ProfileWriteString("t.ini", "", "K", "2"));
-    EXPECT_EQ(Get("t.ini"), "[A]\nK=1\n");
+    const struct { const char* section; const char* key; const char* text; } cases[] = {
+        {"A", "K", "2\n[B]\nX=1"}, {"A", "K", "2\r"}, {"A", "K\nX", "2"}, {"A\r", "K", "2"},
+        {"A", "K=", "2"}, {"A]", "K", "2"}, {"A]B", "K", "2"},
+        {"", "K", "2"}, {"A", "", "2"}, {" ", "K", "2"}, {"A", "\t", "2"},
+        {" A", "K", "2"}, {"A ", "K", "2"}, {"\tA", "K", "2"}, {"A\t", "K", "2"},
+        {"A", " K", "2"}, {"A", "K ", "2"}, {"A", "\tK", "2"}, {"A", "K\t", "2"},
+        {"A", ";K", "2"}, {"A", "[K", "2"}, {"A", "[K]", "2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ProfileWriteString("t.ini", c.section, c.key, c.text)) << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(Get("t.ini"), "[A]\nK=1\n");
+    }
+}
+
+// A value with blanks at either end, or wrapped in matching quotes, is written in quotes so that
+// it reads back as it was written; any other value is written as it is.
+TEST_F(ProfileTest, EveryValueReadsBackAsWritten) {
+    const struct { std::string text, stored; } cases[] = {
+        {"plain", "plain"}, {"a b", "a b"}, {"", ""}, {"\"", "\""}, {"'x", "'x"}, {"x\"", "x\""},
+        {" lead", "\" lead\""}, {"trail\t", "\"trail\t\""}, {" ", "\" \""},
+        {"\"q\"", "\"\"q\"\""}, {"'q'", "\"'q'\""}, {"\"\"", "\"\"\"\""},
+        {"a=b;c[d]", "a=b;c[d]"}, {"\x82\xa0\x82\xa2", "\x82\xa0\x82\xa2"},
+    };
+    for (const auto& c : cases) {
+        Put("t.ini", "[A]\nK=1\n");
+        ASSERT_TRUE(ProfileWriteString("t.ini", "A", "K", c.text)) << c.text;
+        EXPECT_EQ(Get("t.ini"), "[A]\nK=" + c.stored + "\n") << c.text;
+        EXPECT_EQ(ProfileReadString("t.ini", "A", "K", "?", 80), c.text) << c.text;
+    }
 }
 
 TEST_F(ProfileTest, UnwritableFileReturnsFalseAndKeepsTheOldContent) {

@@ -2,8 +2,7 @@
 // (each as NAME.mid) into OUTDIR.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "effects.h"
 #include "smf_writer.h"
 #include "tune.h"
+#include "platform/files/whole_file.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +19,12 @@ namespace {
 
 bool MakeTune(const fs::path& source, const fs::path& target)
 {
-    std::ifstream in(source);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A directory or an unreadable file named *.tune is reported, not a crash.
+    const std::optional<std::string> text = platform::ReadWholeFile(source.string());
     soundgen::Tune tune;
     std::string error;
-    if (!in || !soundgen::ParseTune(text, tune, error)) {
-        std::fprintf(stderr, "%s: %s\n", source.c_str(), in ? error.c_str() : "cannot read");
+    if (!text || !soundgen::ParseTune(*text, tune, error)) {
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), text ? error.c_str() : "cannot read");
         return false;
     }
     // A misspelt style would silently drop a part.
