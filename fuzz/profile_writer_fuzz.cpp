@@ -51,14 +51,6 @@ std::vector<std::pair<std::string, std::string>> NamedKeys(const std::string& fi
     return keys;
 }
 
-// What the reader gives for a written value: blanks around it go, and matching quotes.
-std::string ReadsAs(std::string_view text) {
-    text = Trim(text);
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
-        text = text.substr(1, text.size() - 2);
-    return std::string(text);
-}
-
 [[noreturn]] void Broken(const char* what) {
     std::fprintf(stderr, "profile writer: %s\n", what);
     std::abort();
@@ -86,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (after != before) Broken("a refused write changed the file");
         return 0;
     }
-    if (platform::ProfileReadString(path, section, key, "\x01", kCapacity) != ReadsAs(value))
+    if (platform::ProfileReadString(path, section, key, "\x01", kCapacity) != value)
         Broken("the written value does not read back");
     for (size_t i = 0; i < others.size(); ++i) {
         const auto& [s, k] = others[i];
