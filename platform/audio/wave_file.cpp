@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,11 @@ namespace {
 
 // A sound effect, not an album: larger files are not played.
 constexpr size_t kMaxWaveBytes = size_t(64) << 20;
+// Nor a longer sound once decoded (about twelve minutes at 44.1 kHz), nor a rate no recording
+// uses: a header that declares a few hertz would otherwise make the resampler spend seconds and
+// hundreds of megabytes on a file of kilobytes.
+constexpr uint64_t kMaxDecodedBytes = uint64_t(256) << 20;
+constexpr int kMinRate = 1000;
 
 uint32_t Le32(const std::string& bytes, size_t at)
 {
@@ -88,6 +92,10 @@ std::shared_ptr<const WaveSamples> LoadWave(const std::string& path, int rate)
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(source, 1, &fileFormat, &buffer, &length))
         return nullptr;
+    if (fileFormat.freq < kMinRate) {
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
     if (length == 0 || !buffer) {
         SDL_FreeWAV(buffer);
         return std::make_shared<WaveSamples>();  // an empty data chunk: a wave of no length
@@ -100,7 +108,7 @@ std::shared_ptr<const WaveSamples> LoadWave(const std::string& path, int rate)
         return nullptr;
     }
     const int lengthMultiple = cvt.len_mult > 0 ? cvt.len_mult : 1;
-    if (length > static_cast<Uint32>(INT_MAX / lengthMultiple)) {
+    if (uint64_t(length) * uint64_t(lengthMultiple) > kMaxDecodedBytes) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }
