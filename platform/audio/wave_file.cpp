@@ -36,11 +36,13 @@ void SetLe32(std::string& bytes, size_t at, uint32_t value)
 
 // SDL allocates what a header declares before it reads; sizes past the end of the file are cut to
 // the file here. A data chunk that runs past the end keeps what the file holds (a cut-off wave
-// plays its beginning); any other chunk that does is a broken file (false).
+// plays its beginning); any other chunk that does, or a file that is no RIFF wave, is broken (false).
 bool FitDeclaredSizes(std::string& file)
 {
+    // Without its RIFF header SDL still takes a file that starts with "WAVE", and then believes its
+    // sizes: such a file is broken, not played.
     if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0)
-        return true;  // not a RIFF wave: SDL refuses it without allocating
+        return false;
     if (Le32(file, 4) > file.size() - 8)
         SetLe32(file, 4, uint32_t(file.size() - 8));
     size_t at = 12;
