@@ -13,9 +13,11 @@
 #include "frame/main_frame.h"
 #include "platform/machine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -184,6 +186,10 @@ bool CKavrelApp::CreateMainFrame() {
             QString text = frame_->DescribeLayout() + widgets::DescribeDialogs();
             text += QString("metrics %1 %2 %3\n")
                         .arg(metrics_.FrameWidth).arg(metrics_.FrameHeight).arg(metrics_.CardStripHeight);
+            // Each message box on the screen, its line breaks written as "\n".
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    text += "messagebox " + box->text().replace('\n', "\\n") + "\n";
             out.write(text.toUtf8());
             out.close();
             QFile::remove(QString::fromLocal8Bit(dumpPath));

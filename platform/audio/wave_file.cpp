@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,11 @@ namespace {
 
 // A sound effect, not an album: larger files are not played.
 constexpr size_t kMaxWaveBytes = size_t(64) << 20;
+// Nor a longer sound once decoded (about twelve minutes at 44.1 kHz), nor a rate no recording
+// uses: a header that declares a few hertz would otherwise make the resampler spend seconds and
+// hundreds of megabytes on a file of kilobytes.
+constexpr uint64_t kMaxDecodedBytes = uint64_t(256) << 20;
+constexpr int kMinRate = 1000;
 
 uint32_t Le32(const std::string& bytes, size_t at)
 {
@@ -32,11 +36,13 @@ void SetLe32(std::string& bytes, size_t at, uint32_t value)
 
 // SDL allocates what a header declares before it reads; sizes past the end of the file are cut to
 // the file here. A data chunk that runs past the end keeps what the file holds (a cut-off wave
-// plays its beginning); any other chunk that does is a broken file (false).
+// plays its beginning); any other chunk that does, or a file that is no RIFF wave, is broken (false).
 bool FitDeclaredSizes(std::string& file)
 {
+    // Without its RIFF header SDL still takes a file that starts with "WAVE", and then believes its
+    // sizes: such a file is broken, not played.
     if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0)
-        return true;  // not a RIFF wave: SDL refuses it without allocating
+        return false;
     if (Le32(file, 4) > file.size() - 8)
         SetLe32(file, 4, uint32_t(file.size() - 8));
     size_t at = 12;
@@ -88,6 +94,10 @@ std::shared_ptr<const WaveSamples> LoadWave(const std::string& path, int rate)
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(source, 1, &fileFormat, &buffer, &length))
         return nullptr;
+    if (fileFormat.freq < kMinRate) {
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
     if (length == 0 || !buffer) {
         SDL_FreeWAV(buffer);
         return std::make_shared<WaveSamples>();  // an empty data chunk: a wave of no length
@@ -100,7 +110,7 @@ std::shared_ptr<const WaveSamples> LoadWave(const std::string& path, int rate)
         return nullptr;
     }
     const int lengthMultiple = cvt.len_mult > 0 ? cvt.len_mult : 1;
-    if (length > static_cast<Uint32>(INT_MAX / lengthMultiple)) {
+    if (uint64_t(length) * uint64_t(lengthMultiple) > kMaxDecodedBytes) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }

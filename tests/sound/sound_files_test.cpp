@@ -147,6 +147,28 @@ TEST_F(SoundFiles, DeclaredSizesAreCheckedAgainstTheFile)
     EXPECT_EQ(Load(formatPastTheEnd), nullptr) << "a header chunk that runs past the end is a broken file";
 }
 
+// Found by fuzzing: without its RIFF header SDL took a file that starts with "WAVE" at its word,
+// and a data size of 4 GB made it allocate 4 GB.
+TEST_F(SoundFiles, AFileThatIsNoRiffWaveIsSilence)
+{
+    const std::string pcm(40, '\x10');
+    for (const uint32_t declared : {uint32_t(pcm.size()), 0xFFFFFFB0u}) {
+        SCOPED_TRACE(declared);
+        EXPECT_EQ(Load(Wave(1, 1, 22050, 16, pcm, declared).substr(8)), nullptr);
+    }
+}
+
+// Found by fuzzing: a 40 KB wave declaring 100 Hz took seconds and 650 MB to resample.
+TEST_F(SoundFiles, AWaveAtARateNoRecordingUsesIsSilence)
+{
+    AddressSpaceCap cap(size_t(1) << 30);
+    EXPECT_EQ(Load(Wave(1, 1, 100, 8, std::string(40960, '\x80'))), nullptr);
+    // A long but sensible effect still plays: 10 s of 8 kHz 8-bit mono.
+    const auto tenSeconds = Load(Wave(1, 1, 8000, 8, std::string(80000, '\x80')));
+    ASSERT_NE(tenSeconds, nullptr);
+    EXPECT_EQ(tenSeconds->size(), size_t(10 * 44100 * 2));
+}
+
 TEST_F(SoundFiles, FloatSamplesThatAreNotNumbersAreSilence)
 {
     // Already at the mixer's format: what is a number passes unchanged.
