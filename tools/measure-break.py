@@ -11,10 +11,16 @@ straight at it) and prints, per shot and as the median of the shots:
   updates/s   table updates per second from the first to the last one of the shot
   gap med/p95/max   the intervals between those updates, in ms
   roll        updates that show the cue ball's roll before it reaches the rack
-  scatter     updates from the first one that moves the rack until the first pause over 33 ms
-  shot ms     from the release to the last table update
+  scatter     updates that show the rack opening: from the impact until the balls' damage since
+              the impact spans half the cloth's height
+  shot ms     from the release to the last table update that moves a ball
 
-An update is one burst of DAMAGE rectangles (rectangles less than 1.5 ms apart). Needs Xvfb and
+Repaints of the view (wider than half of it) count as updates but never mark the roll's start,
+the impact, the scatter's spread or the shot's end.
+
+An update is one burst of DAMAGE rectangles (rectangles less than 1.5 ms apart). The game,
+its Xvfb and this script run at the priority they are started with: on a shared machine start it
+with `nice -n -10` (as root) so other work does not stretch the gaps. Needs Xvfb and
 python3-xlib (tools/install-deps.sh installs both).
 """
 import argparse
@@ -31,7 +37,7 @@ from Xlib.ext import damage, xtest
 
 WINDOW_TITLE = "Velkaro Ver1.20"
 BURST_S = 0.0015
-PAUSE_S = 0.033
+STILL_S = 0.6
 QUIET_S = 3.0
 LIMIT_S = 30.0
 
@@ -91,6 +97,28 @@ class Screen:
         return (r, g, b)
 
 
+def pass_greeting(d, root, pressed, tick):
+    """Enter on any dialog the game shows before its table (the settings sheet of the greeting),
+    again if it is still there a second later."""
+    enter = d.keysym_to_keycode(0xFF0D)
+    for w in root.query_tree().children:
+        try:
+            if w.get_attributes().map_state != X.IsViewable or w.get_wm_name() == WINDOW_TITLE:
+                continue
+            if w.get_wm_class() is None:
+                continue
+        except Exception:
+            continue
+        if tick - pressed.get(w.id, -100) < 10:
+            continue
+        pressed[w.id] = tick
+        w.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        xtest.fake_input(d, X.KeyPress, enter)
+        xtest.fake_input(d, X.KeyRelease, enter)
+        d.sync()
+
+
 def click(d, x, y, button_down=True, button_up=True):
     xtest.fake_input(d, X.MotionNotify, x=x, y=y)
     d.sync()
@@ -121,29 +149,37 @@ def measure_one(program, speed):
         env.pop("WAYLAND_DISPLAY", None)
         os.makedirs(env["VELKARO_CONFIG_DIR"])
         with open(os.path.join(env["VELKARO_CONFIG_DIR"], "dravonel.ini"), "wb") as f:
-            f.write(("[Option]\r\nComputer=0\r\nProMode=0\r\nShotMode=1\r\nSound=0\r\nMusic=0\r\n"
+            # StartUp=1 skips the hint of the day; the settings sheet still comes and gets Enter.
+            f.write(("[Tip]\r\nStartUp=1\r\n[Option]\r\nComputer=0\r\nProMode=0\r\nShotMode=1\r\nSound=0\r\nMusic=0\r\n"
                      "GameSpeed=%d\r\n" % speed).encode())
         game = subprocess.Popen([program], env=env, cwd=os.path.dirname(program),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         layout_path = env["VELKARO_DUMP_LAYOUT"]
-        for _ in range(300):
+        d = xdisplay.Display(name)
+        root = d.screen().root
+        pressed = {}
+        for i in range(300):
             lines = read_layout(layout_path)
             if any(l.startswith("pane 5 ") and "Player1" in l for l in lines):
                 break
+            pass_greeting(d, root, pressed, i)
             time.sleep(0.1)
         else:
             raise RuntimeError("the game never gave Player1 the turn")
         time.sleep(2.5)  # the deal's card show
-        lines = read_layout(layout_path)
+        # The game rewrites the dump as its window changes: read it again until it is whole.
+        for _ in range(50):
+            lines = read_layout(layout_path)
+            if all(layout_value(lines, k) for k in ("client", "view", "statusbar", "metrics")):
+                break
+            time.sleep(0.1)
         cx, cy = (int(v) for v in layout_value(lines, "client")[:2])
         vx, vy, vw, vh = (int(v) for v in layout_value(lines, "view")[:4])
         status_y = cy + int(layout_value(lines, "statusbar")[0])
         strip_bottom = cy + vy + int(layout_value(lines, "metrics")[2]) // 10
         ox, oy = cx + vx, cy + vy
 
-        d = xdisplay.Display(name)
-        root = d.screen().root
         win = find_window(d, root)
         if win is None:
             raise RuntimeError("no game window")
@@ -240,19 +276,32 @@ def measure_one(program, speed):
             continue
         if updates and t - updates[-1][1] < BURST_S:
             u = updates[-1]
-            updates[-1] = [u[0], t, min(u[2], x0), min(u[3], y0), max(u[4], x1), max(u[5], y1)]
+            updates[-1] = [u[0], t, min(u[2], x0), min(u[3], y0), max(u[4], x1), max(u[5], y1), u[6] + 1]
         else:
-            updates.append([t, t, x0, y0, x1, y1])
+            updates.append([t, t, x0, y0, x1, y1, 1])
     if os.environ.get("MEASURE_DEBUG"):
         for u in updates:
-            print("%8.1f %4d %4d %4d %4d" % ((u[0] - t0) * 1000, u[2], u[3], u[4], u[5]), file=sys.stderr)
+            print("%8.1f %4d %4d %4d %4d %3d" % ((u[0] - t0) * 1000, u[2], u[3], u[4], u[5], u[6]), file=sys.stderr)
+    # A repaint of the view (wider than half of it) shows no ball's step of its own: it is counted
+    # as an update but never taken as the start, the impact, the spread or the end of the shot.
+    def repaint(u):
+        return u[4] - u[2] >= vw // 2
+
     # The stroke animation draws the cue left of the ball; the roll starts with the first update
-    # that reaches a ball's width right of the line (a repaint of the whole view does not count).
+    # that reaches a ball's width right of the line.
     start = next((i for i, u in enumerate(updates)
-                  if u[4] > line_x + diameter and u[4] - u[2] < vw // 2), None)
+                  if u[4] > line_x + diameter and not repaint(u)), None)
     if start is None or len(updates) - start < 2:
         raise RuntimeError("the shot showed fewer than two updates")
     updates = updates[start:]
+    # The shot ends with the last update that moves a ball, not a repaint that follows it: the
+    # balls' slowest steps come at most about 300 ms apart, so an update after a longer stillness
+    # belongs to the next turn.
+    end = next((i for i in range(1, len(updates)) if updates[i][0] - updates[i - 1][0] > STILL_S),
+               len(updates))
+    while end > 1 and repaint(updates[end - 1]):
+        end -= 1
+    updates = updates[:end]
     times = [u[0] for u in updates]
     gaps = [(b - a) * 1000 for a, b in zip(times, times[1:])]
     span = times[-1] - times[0]
@@ -260,11 +309,20 @@ def measure_one(program, speed):
     # The roll ends with the first update that reaches a ball's width past the apex or is taller
     # than two balls: the rack has begun to move.
     impact = next((i for i, u in enumerate(updates)
-                   if u[4] > apex_x + diameter or u[5] - u[3] > 2 * diameter), len(updates))
+                   if not repaint(u) and (u[4] > apex_x + diameter or u[5] - u[3] > 2 * diameter)),
+                  len(updates))
+    # The scatter is seen while the rack opens: the updates from the impact until the balls'
+    # damage since the impact spans half the cloth's height (the rack is a quarter of it). Later
+    # updates show balls already apart, paced or not.
     scatter = 0
-    for i in range(impact, len(updates)):
+    top, bottom = None, None
+    for u in updates[impact:]:
         scatter += 1
-        if i + 1 < len(updates) and times[i + 1] - times[i] > PAUSE_S:
+        if repaint(u):
+            continue
+        top = u[3] if top is None else min(top, u[3])
+        bottom = u[5] if bottom is None else max(bottom, u[5])
+        if bottom - top >= vh // 2:
             break
     return {
         "updates": len(updates),
