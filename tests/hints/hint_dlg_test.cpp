@@ -109,7 +109,9 @@ TEST_F(HintDlgTest, TheBandShowsTheBulbAtItsOwnSizeAndTheHeadingCentredBesideIt)
     EXPECT_EQ(band.pixel(0, 0), qRgb(250, 200, 0));
     EXPECT_EQ(band.pixel(31, 39), qRgb(0, 0, 255));
     EXPECT_EQ(band.pixel(32, 39), qRgb(255, 255, 255));
-    if (band.height() > 40) EXPECT_EQ(band.pixel(0, 40), qRgb(255, 255, 255));
+    if (band.height() > 40) {
+        EXPECT_EQ(band.pixel(0, 40), qRgb(255, 255, 255));
+    }
 
     // The heading's dark pixels lie right of the bulb, their middle at the middle of its height.
     int top = band.height(), bottom = -1, left = band.width();

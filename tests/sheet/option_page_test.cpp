@@ -153,8 +153,11 @@ TEST_F(OptionPage, CueAndClassButtonsWriteTheirValues)
         EXPECT_EQ(settings.*c.member, c.want);
         EXPECT_TRUE(page.Control<QRadioButton>(c.id)->isChecked());
         const int first = c.id >= 181 ? 181 : 160, last = c.id >= 181 ? 182 : 162;
-        for (int other = first; other <= last; ++other)
-            if (other != c.id) EXPECT_FALSE(page.Control<QRadioButton>(other)->isChecked()) << other;
+        for (int other = first; other <= last; ++other) {
+            if (other != c.id) {
+                EXPECT_FALSE(page.Control<QRadioButton>(other)->isChecked()) << other;
+            }
+        }
     }
     EXPECT_EQ(Option("UserLevel"), "(none)");  // section User only
 }
