@@ -18,6 +18,7 @@
 #include "platform/wait_state.h"
 #include "render/view_drawing.h"
 #include "resources/pictures/pictures.h"
+#include "table/units.h"
 #include "render/card_strip.h"
 
 #include <QEvent>
@@ -37,12 +38,12 @@ public:
     int ClientHeight() const override { return view_.height(); }
     void DrawTable(const table::TableState&) override {
         platform::Surface& s = view_.Surface();
-        QPainter(&s.Image()).fillRect(0, table::CardStripHeight / 10, s.Rect().width(), s.Rect().height(), kDefaultCloth);
+        QPainter(&s.Image()).fillRect(0, table::ToPixels(table::CardStripHeight), s.Rect().width(), s.Rect().height(), kDefaultCloth);
         s.MarkDirty(s.Rect());
     }
     void ClearCardStrip(const table::TableState&) override {
         platform::Surface& s = view_.Surface();
-        const QRect strip(0, 0, s.Rect().width(), table::CardStripHeight / 10 - 3);
+        const QRect strip(0, 0, s.Rect().width(), table::ToPixels(table::CardStripHeight) - 3);
         QPainter(&s.Image()).fillRect(strip, qRgb(192, 192, 192));
         s.MarkDirty(strip);
     }

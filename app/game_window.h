@@ -77,7 +77,7 @@ public:
     void HideTurnPortrait() override;
 
     // rules::GameSound
-    void PlayEffect(int event) override { sound_->PlayEffect(event); }
+    void PlayEffect(table::SoundEvent event) override { sound_->PlayEffect(event); }
     void Beep() override;
     void StartPlayMusic() override { sound_->StartPlayMusic(*this); }
 

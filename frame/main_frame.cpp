@@ -8,6 +8,7 @@
 #include "frame/status_bar.h"
 #include "platform/fonts.h"
 #include "platform/help/help_files.h"
+#include "table/units.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -106,9 +107,9 @@ int CMainFrame::Create(FrameMetrics& metrics) {
     const int outerHeight = size_.clientHeight + m.top() + m.bottom();
     move(desk.x() + (desk.width() - outerWidth) / 2, desk.y() + (desk.height() - outerHeight) / 2);
 
-    metrics.FrameWidth = outerWidth * 10;
-    metrics.FrameHeight = outerHeight * 10;
-    metrics.CardStripHeight = kCardStripPixels * 10;
+    metrics.FrameWidth = table::ToLu(outerWidth);
+    metrics.FrameHeight = table::ToLu(outerHeight);
+    metrics.CardStripHeight = table::ToLu(kCardStripPixels);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cursor.h"
 #include "table/sound_events.h"
 #include "table/units.h"
+#include "widgets/dialog_layout.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -42,31 +43,30 @@ namespace {
 
 const QColor kFace(192, 192, 192);
 
-// A template control: id, kind, text and rectangle in dialog units.
-struct TemplateControl {
-    int id;
-    bool button;
-    const char* text;
-    int x, y, w, h;
+using widgets::ControlKind;
+
+constexpr widgets::ControlTemplate kTemplate[] = {
+    {kNudgeUp, ControlKind::PushButton, "↑", 2, 1, 9, 10},
+    {kNudgeDown, ControlKind::PushButton, "↓", 12, 1, 9, 10},
+    {kNudgeLeft, ControlKind::PushButton, "←", 22, 1, 9, 10},
+    {kNudgeRight, ControlKind::PushButton, "→", 32, 1, 9, 10},
+    {widgets::kNoControlId, ControlKind::Text, "キューの方向微調整", 44, 1, 68, 10},
+    {kSpinLabel, ControlKind::Text, "Static", 165, 3, 48, 13},
+    {kShotButton, ControlKind::DefaultButton, "ｼｮｯﾄ", 222, 3, 25, 12},
+    {kQuitButton, ControlKind::PushButton, "やめる", 250, 3, 25, 12},
 };
 
-constexpr TemplateControl kTemplate[] = {
-    {kNudgeUp, true, "↑", 2, 1, 9, 10},
-    {kNudgeDown, true, "↓", 12, 1, 9, 10},
-    {kNudgeLeft, true, "←", 22, 1, 9, 10},
-    {kNudgeRight, true, "→", 32, 1, 9, 10},
-    {-1, false, "キューの方向微調整", 44, 1, 68, 10},
-    {kSpinLabel, false, "Static", 165, 3, 48, 13},
-    {kShotButton, true, "ｼｮｯﾄ", 222, 3, 25, 12},
-    {kQuitButton, true, "やめる", 250, 3, 25, 12},
-};
+// The face and size the bar's template names.
+constexpr const char* kTemplateFace = "ＭＳ Ｐ明朝";
+constexpr int kTemplatePoints = 11;
 
 } // namespace
 
 CShotBarDlg::CShotBarDlg(table::TableState& t, int& powerLevel, ShotBarHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), t_(t), powerLevel_(powerLevel), host_(host) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), t_(t), powerLevel_(powerLevel), host_(host),
+      units_(widgets::TemplateBaseUnits(kTemplateFace, kTemplatePoints)) {
     setModal(true);
-    QFont face(QString::fromUtf8("ＭＳ Ｐ明朝"));
+    QFont face(QString::fromUtf8(kTemplateFace));
     // A pixel under 11 points at 96 dots per inch: the substitute face runs wider than the one
     // the template was laid out for, and the buttons' texts must fit their template widths.
     face.setPixelSize(14);
@@ -82,19 +82,10 @@ CShotBarDlg::CShotBarDlg(table::TableState& t, int& powerLevel, ShotBarHost& hos
     powerFont_.setPixelSize(13);
 
     client_ = new BarClient(*this, this);
-    for (const TemplateControl& c : kTemplate) {
-        const QRect r(c.x * baseX_ / 4, c.y * baseY_ / 8, c.w * baseX_ / 4, c.h * baseY_ / 8);
-        QWidget* w;
-        if (c.button) {
-            auto* b = new QPushButton(QString::fromUtf8(c.text), client_);
-            b->setAutoDefault(false);
-            w = b;
-        } else {
-            auto* l = new QLabel(QString::fromUtf8(c.text), client_);
-            w = l;
-        }
-        w->setObjectName(QString("control%1").arg(c.id));
-        w->setGeometry(r);
+    for (const widgets::ControlTemplate& c : kTemplate) {
+        QWidget* w = widgets::PlaceControl(c, client_, units_);
+        // The bar's texts sit centred on their lines.
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         switch (c.id) {
         case kNudgeUp: nudge_[0] = static_cast<QPushButton*>(w); break;
         case kNudgeDown: nudge_[1] = static_cast<QPushButton*>(w); break;
@@ -106,7 +97,6 @@ CShotBarDlg::CShotBarDlg(table::TableState& t, int& powerLevel, ShotBarHost& hos
         default: break;
         }
     }
-    shot_->setDefault(true);
     // The arrows move the aim point 10 LU; up adds to y, as the bar always did.
     connect(nudge_[0], &QPushButton::clicked, this, [this] { Nudge(0, 10); });
     connect(nudge_[1], &QPushButton::clicked, this, [this] { Nudge(0, -10); });
@@ -142,7 +132,8 @@ void CShotBarDlg::Prepare() {
     const int width = table::ToPixels(t_.Geometry.FrameWidth) - 10;
     const int height = table::ToPixels(table::CardStripHeight);
     const QPoint origin = parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    setGeometry(origin.x() + baseX_ / 4, origin.y() + baseY_ / 8, width, height);
+    const QRect at = widgets::MapDialogRect(units_, 1, 1, 0, 0);
+    setGeometry(origin.x() + at.x(), origin.y() + at.y(), width, height);
     client_->setGeometry(kShotBarFrame, kShotBarFrame, width - 2 * kShotBarFrame, height - 2 * kShotBarFrame);
     layout_ = ComputeBarLayout(client_->width(), client_->height());
     const int H = layout_.H, S = layout_.S;

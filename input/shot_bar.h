@@ -7,6 +7,7 @@
 #include "input/shot_bar_layout.h"
 #include "table/sound_events.h"
 #include "table/table_state.h"
+#include "widgets/dialog_layout.h"
 
 class QLabel;
 class QPushButton;
@@ -81,7 +82,7 @@ private:
     BarPoint spinMark_{10, 10};
     // Dialog base units of the face the template was made for (11 points, 15 pixels high), so the
     // bar keeps the template's proportions whatever face stands in for it.
-    int baseX_ = 7, baseY_ = 15;
+    widgets::BaseUnits units_;
     bool figureSounds_ = false;   // the next drawing of the power figure plays its tick
 };
 

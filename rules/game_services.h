@@ -1,5 +1,6 @@
 // The services the game object calls out to: sound, the card-draw prompt and the match's hooks.
 #pragma once
+#include "table/sound_events.h"
 
 namespace rules {
 
@@ -13,11 +14,11 @@ public:
     virtual void OnNewDocument() = 0;
 };
 
-// The noises of the shot cycle. Event numbers are the sound events 0..9.
+// The noises of the shot cycle.
 class GameSound {
 public:
     virtual ~GameSound() = default;
-    virtual void PlayEffect(int /*event*/) {}
+    virtual void PlayEffect(table::SoundEvent /*event*/) {}
     // The standard system beep of the turn change.
     virtual void Beep() {}
     // The play music, started at the end of every full table paint.

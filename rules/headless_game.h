@@ -40,7 +40,7 @@ public:
 private:
     struct Sound final : GameSound {
         std::vector<int> effects;
-        void PlayEffect(int event) override { effects.push_back(event); }
+        void PlayEffect(table::SoundEvent event) override { effects.push_back(event); }
     };
     struct Drawing final : TableDrawing {
         std::vector<Pocketed> pocketed;

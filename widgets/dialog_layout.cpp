@@ -110,6 +110,15 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLoo
 
 } // namespace
 
+QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits& units, const PictureLookup& pictures)
+{
+    QWidget* w = MakeControl(c, client, pictures);
+    if (c.id != kNoControlId) SetControlId(w, c.id);
+    w->setGeometry(MapDialogRect(units, c.x, c.y, c.w, c.h));
+    w->setEnabled(!c.disabled);
+    return w;
+}
+
 CTemplateDialog::CTemplateDialog(const DialogTemplate& t, QWidget* owner, PictureLookup pictures)
     : QDialog(owner, t.title ? Qt::Dialog : Qt::Dialog | Qt::FramelessWindowHint),
       owner_(owner),
@@ -124,10 +133,7 @@ CTemplateDialog::CTemplateDialog(const DialogTemplate& t, QWidget* owner, Pictur
     client_ = t.title ? static_cast<QWidget*>(this) : new QWidget(this);
     QList<QWidget*> frames;
     for (const ControlTemplate& c : t.controls) {
-        QWidget* w = MakeControl(c, client_, pictures);
-        if (c.id != kNoControlId) SetControlId(w, c.id);
-        w->setGeometry(MapDialogRect(units_, c.x, c.y, c.w, c.h));
-        w->setEnabled(!c.disabled);
+        QWidget* w = PlaceControl(c, client_, units_, pictures);
         // A static text of two lines or more wraps; a one-line one stays on its line, trailing
         // blanks and all.
         if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(w->height() >= 2 * QFontMetrics(font).height());

@@ -62,6 +62,11 @@ struct ControlTemplate {
     bool disabled = false;
 };
 
+// Makes one template control on `client`: named after its id, placed in the dialog units
+// `units`, enabled as the template says.
+QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits& units,
+                      const PictureLookup& pictures = {});
+
 // A dialog template. A caption-less one (title nullptr) draws its own frame of `border` pixels
 // around the client area; a captioned one leaves the frame to the window system.
 struct DialogTemplate {

@@ -17,7 +17,7 @@ struct RecordingSound : rules::GameSound {
     std::vector<int> effects;
     int beeps = 0;
     int musicStarts = 0;
-    void PlayEffect(int e) override { effects.push_back(e); }
+    void PlayEffect(table::SoundEvent e) override { effects.push_back(e); }
     void Beep() override { ++beeps; }
     void StartPlayMusic() override { ++musicStarts; }
 };
