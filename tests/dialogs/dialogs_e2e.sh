@@ -48,10 +48,10 @@ for _ in $(seq 50); do grep -q '^dialog 100 ' "$tmp/layout.txt" || break; sleep 
 grep -q '^dialog 100 ' "$tmp/layout.txt" && fail "About did not close"
 
 # --- The game, the same on every run: the test seed fixes the break scatter's draws and the test
-# deal gives each player a single card, player 1 the two (ball 2), the computer the king. The lab
-# (dravonel-lab) found, for this seed and this view (1014x613 pixels, frame 10140x6560 LU, balls
-# of 250 LU), a break that pockets ball 2 alone: the cue ball placed at pixel (257,308) of the view,
-# struck from (197,300) at the stroke's 80. That legal pot empties player 1's hand and wins.
+# deal gives each player a single card, player 1 the two (ball 2), the computer the king. For this
+# seed and this view (1014x613 pixels, frame 10140x6560 LU, balls of 250 LU) the lab found
+# (find_breaks.py) a break that pockets ball 2 alone: the cue ball placed at pixel (257,308) of
+# the view, struck from (197,300) at the stroke's 80. That legal pot empties player 1's hand.
 [ "$vw $vh" = "1014 613" ] || fail "the view is ${vw}x$vh, not the 1014x613 the break was found for"
 grep -q '^metrics 10140 6560 ' "$tmp/layout.txt" || fail "the frame is not the 10140x6560 LU the break was found for"
 press() { # X Y: press and release at pixel X,Y of the view (10 LU a pixel)
