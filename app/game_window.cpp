@@ -123,6 +123,7 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
     game_ = std::make_unique<rules::Game>(
         rules::GameServices{clock_, boxes_, *this, *drawing_, testDealer_ ? *testDealer_ : dealer_, cardDraw_, *this, &frame.StatusBar()},
         settings_, &doc_);
+    if (auto scatter = TestScatterFromEnvironment()) game_->scatterRandom = std::move(scatter);
     sound_->SetObjectBallPocketed([this] { return game_->table.Outcome.ObjectBallPocketed; });
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });
     // The application loads the table of its own sound system during start-up.

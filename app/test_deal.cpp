@@ -1,5 +1,6 @@
 // A test-only deal: $VELKARO_TEST_DEAL lists the cards dealt first (player 1's five, then player
-// 2's five, then the foul cards), so an end-to-end test can play a short game to its end.
+// 2's five, then the foul cards), and $VELKARO_TEST_SEED seeds the break scatter, so an end-to-end
+// test can play a short game to its end.
 #include "app/test_deal.h"
 
 #include <cstdlib>
@@ -33,6 +34,15 @@ std::unique_ptr<rules::Dealer> TestDealerFromEnvironment(rules::Dealer& fallback
     std::string item;
     while (std::getline(in, item, ',')) cards.push_back(std::atoi(item.c_str()));
     return std::make_unique<TestDealer>(std::move(cards), fallback);
+}
+
+std::function<int()> TestScatterFromEnvironment()
+{
+    const char* value = std::getenv("VELKARO_TEST_SEED");
+    if (!value || !*value) return {};
+    rules::CardRandom random;
+    random.Seed(static_cast<uint32_t>(std::strtoul(value, nullptr, 10)));
+    return [random]() mutable { return random.Next() % 100; };
 }
 
 } // namespace app

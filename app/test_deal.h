@@ -1,8 +1,10 @@
 // A test-only deal: $VELKARO_TEST_DEAL lists the cards dealt first (player 1's five, then player
-// 2's five, then the foul cards), so an end-to-end test can play a short game to its end.
+// 2's five, then the foul cards), and $VELKARO_TEST_SEED seeds the break scatter, so an end-to-end
+// test can play a short game to its end.
 #pragma once
 #include "rules/cards.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,5 +27,9 @@ private:
 
 // The test dealer when $VELKARO_TEST_DEAL holds a comma-separated list of cards 1..52; else none.
 std::unique_ptr<rules::Dealer> TestDealerFromEnvironment(rules::Dealer& fallback);
+
+// The break scatter's draws (0..99) from the game's own generator seeded with $VELKARO_TEST_SEED,
+// so a test's breaks scatter alike on every run; empty when the variable is not set.
+std::function<int()> TestScatterFromEnvironment();
 
 } // namespace app

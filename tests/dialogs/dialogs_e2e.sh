@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The dialogs in the real game under a bare X server: About from the Help menu with this machine's
-# figures; against the computer its portrait flashes at its turn; a game played to its end shows
-# the winner dialog with its result line, remark and portrait while the fanfare is heard (recorded
-# through SDL's disk driver), and after OK a new game starts.
+# figures; a game won on its break shows the winner dialog with its result line, remark and
+# portrait while the fanfare is heard (recorded through SDL's disk driver); after OK a new game
+# starts, and at the computer's first turn in it the computer's portrait flashes.
+# Every shot is fixed: the test seed and deal below, the press points found with the lab.
 # Runs inside xvfb-run; $DRAVONEL is the game, $E2E_SHOT_DIR (optional) keeps the screenshots.
-# $DIALOGS_DEAL is the test deal (player 1's five places, then the computer's; 0 an empty place).
 . "$(dirname "$0")/../e2e/lib.sh"
 
 # No shot bar, no effects, the fastest pace, the first opponent; music on, but the play tune
@@ -13,7 +13,8 @@ mkdir -p "$tmp/cfg"
 printf '[Option]\r\nProMode=0\r\nSound=0\r\nMusic=1\r\nGameSpeed=9\r\nComputerName=1\r\n[MIDI]\r\nIDMIDI_PLAY1=none.mid\r\nIDMIDI_PLAY2=none.mid\r\n' \
   > "$tmp/cfg/dravonel.ini"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw"
-export VELKARO_TEST_DEAL="${DIALOGS_DEAL:-}"
+# Player 1's five places, then the computer's (0 an empty place); the break scatter's seed.
+export VELKARO_TEST_DEAL=0,0,0,0,2,0,0,0,0,13 VELKARO_TEST_SEED=1
 start_dravonel
 
 player_is() { grep -q "^pane 5 .*\"現在のプレーヤーは Player$1 です\"$" "$tmp/layout.txt" 2>/dev/null; }
@@ -46,69 +47,40 @@ xdotool key Return
 for _ in $(seq 50); do grep -q '^dialog 100 ' "$tmp/layout.txt" || break; sleep 0.1; done
 grep -q '^dialog 100 ' "$tmp/layout.txt" && fail "About did not close"
 
-# --- The game: the test deal gives each player a single card, so the first legal pot of it wins.
-# Player 1 breaks into the rack; then on every turn of player 1 the pointer presses and releases
-# on the placement spot (placing the cue ball when it is in hand, else striking the cue ball away
-# from the spot), then once more below it. The computer plays its own turns.
-x=$((ox + 257)); y=$((oy + 345))
-press() { # X Y DX DY: press at X,Y and release DX,DY further
-  xdotool mousemove "$1" "$2" mousedown 1
+# --- The game, the same on every run: the test seed fixes the break scatter's draws and the test
+# deal gives each player a single card, player 1 the two (ball 2), the computer the king. For this
+# seed and this view (1014x613 pixels, frame 10140x6560 LU, balls of 250 LU) the lab found
+# (find_breaks.py) a break that pockets ball 2 alone: the cue ball placed at pixel (257,308) of
+# the view, struck from (197,300) at the stroke's 80. That legal pot empties player 1's hand.
+[ "$vw $vh" = "1014 613" ] || fail "the view is ${vw}x$vh, not the 1014x613 the break was found for"
+grep -q '^metrics 10140 6560 ' "$tmp/layout.txt" || fail "the frame is not the 10140x6560 LU the break was found for"
+press() { # X Y: press and release at pixel X,Y of the view (10 LU a pixel)
+  xdotool mousemove $((ox + $1)) $((oy + $2)) mousedown 1
   sleep 0.2
-  xdotool mousemove $(($1 + $3)) $(($2 + $4))
-  sleep 0.1
   xdotool mouseup 1
 }
-# A foul of player 1's: the card-draw dialog wants its deck clicked, then OK.
-take_card() {
-  local w
-  w=$(xdotool search --onlyvisible --name '^持ちのカード追加$' 2>/dev/null | head -1)
-  [ -z "$w" ] && return 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  xdotool mousemove $((X + 60)) $((Y + 60)) click 1
-  sleep 1.5
-  xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return
-  echo "took a foul card" >> "$tmp/log"
-  return 0
+break_shot() { # PX PY AX AY: the cue ball on the placement line at PX,PY, then the stroke from AX,AY
+  xdotool windowfocus --sync "$wid" || fail "focus"
+  press "$1" "$2"
+  sleep 0.5
+  press "$3" "$4"
 }
-xdotool windowfocus --sync "$wid" || fail "focus"
-press "$x" "$y" 0 0      # the cue ball on the placement line
-sleep 0.5
-press $((x - 60)) "$y" 0 0  # the break, straight into the rack
-
-portrait=""; winner=""; turns=0; idle=0
-for _ in $(seq 4800); do
-  answer_boxes
-  take_card && idle=0
-  [ -z "$portrait" ] && portrait=$(grep '^dialog 162 ' "$tmp/layout.txt" 2>/dev/null) && { shot portrait; echo "portrait: $portrait"; }
+break_shot 257 308 197 300
+winner=""
+for _ in $(seq 300); do
   winner=$(grep '^dialog 168 ' "$tmp/layout.txt" 2>/dev/null) && break
-  if player_is 1 && [ -z "$(grep '^dialog ' "$tmp/layout.txt" 2>/dev/null)" ]; then
-    idle=$((idle + 1))
-    if [ "$idle" -ge 15 ]; then
-      xdotool windowfocus --sync "$wid" 2>/dev/null
-      if [ $((turns % 2)) = 0 ]; then press "$x" "$y" 0 0; else press "$x" $((y + 60)) 0 0; fi
-      turns=$((turns + 1)); idle=0
-    fi
-  else
-    idle=0
-  fi
   sleep 0.1
 done
-[ -n "$portrait" ] || fail "no turn portrait at the computer's turn"
-read -r _ _ px py pw ph <<< "$portrait"
-[ "$((px + pw / 2)),$((py + ph / 2))" = "$(( (mx + mw / 2) )),$(( (my + mh / 2) ))" ] ||
-  echo "note: portrait centre $((px + pw / 2)),$((py + ph / 2)) over a window centred at $((mx + mw / 2)),$((my + mh / 2))"
-[ -n "$winner" ] || fail "the game never ended with the winner dialog ($turns presses of player 1)"
-echo "player 1 pressed $turns times"
-cat "$tmp/log" 2>/dev/null
-# The shooter who emptied the hand is the winner; the status bar still names that player.
-if player_is 2; then want="私の勝ちです"; else want="あなたの勝ちです"; fi
+[ -n "$winner" ] || fail "the break did not end the game with the winner dialog"
+player_is 1 || fail "the winner dialog opened with player 2 to shoot"
+want="あなたの勝ちです"
 raw_at=$(stat -c %s "$tmp/out.raw" 2>/dev/null || echo 0)
 sleep 3
 shot winner
 result=$(control 143); remark=$(control 173); face=$(control 171)
 echo "winner: $winner / result '$result' / remark '$remark' / portrait '$face'"
 [ "$result" = "$want" ] || fail "result line '$result', not '$want'"
-[ -z "$face" ] && echo "note: no portrait picture (the pictures are not in this build)"
+[ "$face" = "96x144" ] || fail "the winner's portrait is '$face', not 96x144"
 [ -n "$remark" ] && [ "$remark" != "A" ] || fail "no remark"
 # The fanfare: three seconds of the recording after the dialog opened are not silent.
 bytes=$(( $(stat -c %s "$tmp/out.raw") - raw_at ))
@@ -134,4 +106,22 @@ for _ in $(seq 15); do
   [ "$(pixel newgame $((ox + 748)) $((oy + 345)))" != "$(pixel newgame $((ox + 600)) $((oy + 345)))" ] && racked=1 && break
 done
 [ -n "$racked" ] || fail "no rack on the table after OK"
+
+# --- The computer's turn in the new game: the scatter's next draws (16 to 30 of the seed) make
+# a break from (257,345), struck from (197,341), leave the table to the computer with no foul and
+# no winner (the lab, with either spin the game may carry over); the computer's portrait flashes.
+break_shot 257 345 197 341
+portrait=""
+for _ in $(seq 300); do
+  answer_boxes
+  portrait=$(grep '^dialog 162 ' "$tmp/layout.txt" 2>/dev/null) && break
+  grep -q '^dialog 168 ' "$tmp/layout.txt" 2>/dev/null && fail "the second break ended the game"
+  sleep 0.1
+done
+[ -n "$portrait" ] || fail "no turn portrait at the computer's turn"
+shot portrait
+echo "portrait: $portrait"
+read -r _ _ px py pw ph <<< "$portrait"
+[ "$((px + pw / 2)),$((py + ph / 2))" = "$(( (mx + mw / 2) )),$(( (my + mh / 2) ))" ] ||
+  echo "note: portrait centre $((px + pw / 2)),$((py + ph / 2)) over a window centred at $((mx + mw / 2)),$((my + mh / 2))"
 echo PASS

@@ -6,8 +6,8 @@
 namespace {
 
 TEST(DialogsEndToEnd, AboutPortraitWinnerFanfareAndANewGame) {
-    // One card each: player 1 the king (ball 13), the computer the ace (ball 1).
-    const e2e::ScriptResult run = e2e::RunUnderXvfb("tests/dialogs/dialogs_e2e.sh", "DIALOGS_DEAL='0,0,0,0,13,0,0,0,0,1'");
+    // The script sets its own deal and scatter seed: its press points were found for them.
+    const e2e::ScriptResult run = e2e::RunUnderXvfb("tests/dialogs/dialogs_e2e.sh");
     EXPECT_TRUE(run.passed) << run.output;
 }
 
