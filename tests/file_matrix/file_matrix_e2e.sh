@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One file of shipped_files.txt made missing, empty, a directory, unreadable and random bytes in
-# turn; each time the real game starts from a copy of the distribution directory, plays the break
-# (a miss), answers the message boxes the rules show and ends through ｹﾞｰﾑ -> 終了. It must end
+# turn (or only the ways the second argument names); each time the real game starts from a copy of
+# the distribution directory, plays the break (a miss), answers the message boxes the rules show and ends through ｹﾞｰﾑ -> 終了. It must end
 # normally, show no box about the file beyond those its line allows, and leave every file as it
 # was. Runs inside xvfb-run; $DRAVONEL is the built game, $E2E_SHOT_DIR (optional) keeps screenshots.
 . "$(dirname "$0")/../e2e/lib.sh"
 file=$1
+modes=${2:-missing empty directory unreadable random}
 here=$(cd "$(dirname "$0")" && pwd)
 read -r _ where allowed < <(awk -v f="$file" '$1 == f' "$here/shipped_files.txt")
 [ -n "$where" ] || fail "$file is not in shipped_files.txt"
@@ -144,7 +145,7 @@ end_through_menu() { # WHAT
   [ "$status" = 0 ] || fail "$1: exit status $status"
 }
 
-for mode in missing empty directory unreadable random; do
+for mode in $modes; do
   what="$file $mode"
   install_game
   break_file "$mode"
