@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One file of shipped_files.txt made missing, empty, a directory, unreadable and random bytes in
-# turn; each time the real game starts from a copy of the distribution directory, plays the break
-# (a miss), answers the message boxes the rules show and ends through ｹﾞｰﾑ -> 終了. It must end
+# turn (or only the ways the second argument names); each time the real game starts from a copy of
+# the distribution directory, plays the break (a miss), answers the message boxes the rules show and ends through ｹﾞｰﾑ -> 終了. It must end
 # normally, show no box about the file beyond those its line allows, and leave every file as it
 # was. Runs inside xvfb-run; $DRAVONEL is the built game, $E2E_SHOT_DIR (optional) keeps screenshots.
 . "$(dirname "$0")/../e2e/lib.sh"
 file=$1
+modes=${2:-missing empty directory unreadable random}
 here=$(cd "$(dirname "$0")" && pwd)
 read -r _ where allowed < <(awk -v f="$file" '$1 == f' "$here/shipped_files.txt")
 [ -n "$where" ] || fail "$file is not in shipped_files.txt"
@@ -14,15 +15,12 @@ dist=$(dirname "$DRAVONEL")
 # The rule messages a miss and the computer's turn may show (their first lines).
 rule_boxes='^(どの的球にも当たらなかったので、|反則です[！!]|ラッキー! |カードの山にカードが残っていないので、|持ちカードが３９枚に達しているので、)'
 
-# A fresh installation: the distribution directory, the cloth colour and results files the
-# installer provides, and a settings file for two players at the fastest pace with sound and music.
+# A fresh installation: the distribution directory as the build stages it (the shipped cloth
+# colour, results and hint files among it) and a settings file for two players at the fastest pace
+# with sound and music.
 install_game() {
   rm -rf "$tmp/game" "$tmp/cfg"
   cp -r "$dist" "$tmp/game"
-  printf '  0128 64' > "$tmp/game/color.def"
-  { printf '%5d' 3 1 4 1 5 9 2 6 5 3 5; printf '\r\n'
-    for r in $(seq 55); do printf '%-10s%3d\r\n' "Player$((r % 2 + 1))" $((r * 7 % 1000)); done
-  } > "$tmp/game/high.scr"
   mkdir -p "$tmp/cfg"
   printf '[Option]\r\nComputer=0\r\nSound=1\r\nMusic=1\r\nGameSpeed=9\r\n' > "$tmp/cfg/dravonel.ini"
 }
@@ -50,20 +48,41 @@ snapshot() {
   (cd "$tmp" && find game cfg -type f -perm -u+r -exec md5sum {} + | sort -k2) >> "$tmp/$1.list"
 }
 
+# True when AFTER is BEFORE with only section Tip's TimeStamp, FilePos and StartUp added or changed
+# (a settings file that was no file reads as empty). Both files with section Tip's lines taken out
+# must be the same bytes, but for the line end the writer puts after a last line that had none.
+only_tip_written() { # BEFORE AFTER
+  LC_ALL=C awk '
+    /^\[/ { tip = ($0 ~ /^\[Tip\]\r?$/) }
+    tip { if ($0 !~ /^(\[Tip\]|TimeStamp=[^\r]*|FilePos=[0-9]+|StartUp=[01])\r?$/) bad = 1; next }
+    { print }
+    END { exit bad }' "$2" > "$tmp/settings.rest" || return 1
+  LC_ALL=C awk '{ print }' "$1" | cmp -s - "$tmp/settings.rest" && return 0
+  # The writer ends a last line that had no line end before it adds the section.
+  { cat "$1"; printf '\r\n'; } | LC_ALL=C awk '{ print }' | cmp -s - "$tmp/settings.rest"
+}
+
 # Answers a visible message box with Enter, writing its text to $tmp/boxes; true when there was one.
+# A box is what the layout dump lists as one: a window is not taken for a box by its title alone,
+# since the main window's own title is the boxes' caption too and a window id read while the
+# greeting closed may no longer be the main window's.
+box_text() { sed -n 's/^messagebox //p' "$tmp/layout.txt" 2>/dev/null | head -1; }
 answer_box() {
-  local text="" box
-  box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | head -1)
-  [ -n "$box" ] || return 1
-  # The dump is rewritten every 200 ms; the box's text shows in it soon after the box.
-  for _ in $(seq 20); do
-    text=$(sed -n 's/^messagebox //p' "$tmp/layout.txt" 2>/dev/null | head -1)
-    [ -n "$text" ] && break
+  grep -q '^messagebox' "$tmp/layout.txt" 2>/dev/null || return 1
+  local text box
+  text=$(box_text)
+  echo "$text" >> "$tmp/boxes"
+  box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | tail -1)
+  if [ -n "$box" ]; then xdotool windowfocus --sync "$box" key Return 2>/dev/null
+  else xdotool key Return 2>/dev/null; fi
+  # Gone from the dump (rewritten every 200 ms) before the next box is looked for.
+  for _ in $(seq 30); do
+    # (The dump is replaced by a rename; between the two it is not there.)
+    [ -s "$tmp/layout.txt" ] && ! grep -q '^messagebox' "$tmp/layout.txt" 2>/dev/null && return 0
     sleep 0.1
   done
-  echo "$text" >> "$tmp/boxes"
-  xdotool windowfocus --sync "$box" key Return 2>/dev/null
-  sleep 0.3
+  # Still there: the key went astray; the next call answers the same box again.
+  sed -i '$d' "$tmp/boxes"
   return 0
 }
 
@@ -126,11 +145,12 @@ end_through_menu() { # WHAT
   [ "$status" = 0 ] || fail "$1: exit status $status"
 }
 
-for mode in missing empty directory unreadable random; do
+for mode in $modes; do
   what="$file $mode"
   install_game
   break_file "$mode"
   snapshot before
+  cp "$tmp/cfg/dravonel.ini" "$tmp/settings.before" 2>/dev/null || : > "$tmp/settings.before"
   # Broken settings read as the defaults: a game against the computer.
   vs_computer=0; [ "$file" = dravonel.ini ] && vs_computer=1
   rm -f "$tmp/boxes"
@@ -149,9 +169,17 @@ for mode in missing empty directory unreadable random; do
     fail "$what: a message box the file does not call for: $text"
   done < "$tmp/boxes"
   snapshot after
-  # The game writes the user level to its companion file at every start; nothing else changes.
-  changes=$(diff "$tmp/before.list" "$tmp/after.list" | grep '^[<>]' | grep -v ' cfg/dravonel.ini.INI' || true)
+  # The game writes the user level to its companion file at every start, and the hint dialog its
+  # place in the hints to section Tip of the settings file; nothing else changes.
+  # A settings file that was missing may be made, holding section Tip alone.
+  made='^> cfg/dravonel.ini f '; grep -q '^cfg/dravonel.ini ' "$tmp/before.list" && made='^$'
+  changes=$(diff "$tmp/before.list" "$tmp/after.list" | grep '^[<>]' | grep -v ' cfg/dravonel.ini.INI' |
+            grep -v ' cfg/dravonel.ini$' | grep -v "$made" || true)
   [ -z "$changes" ] || fail "$what: files changed: $changes"
+  if [ -f "$tmp/cfg/dravonel.ini" ] && [ ! -L "$tmp/cfg/dravonel.ini" ] && [ -r "$tmp/cfg/dravonel.ini" ]; then
+    only_tip_written "$tmp/settings.before" "$tmp/cfg/dravonel.ini" ||
+      fail "$what: the settings file changed outside section Tip: $(diff -a "$tmp/settings.before" "$tmp/cfg/dravonel.ini" | head -5)"
+  fi
   echo "ok: $what ($(wc -l < "$tmp/boxes") box(es))"
 done
 echo PASS
