@@ -6,8 +6,7 @@
 
 namespace app {
 
-void SetDialogColours()
-{
+void SetDialogColours() {
     // A palette for the dialog class reaches every subclass; the controls inside a dialog inherit
     // it from their window. Buttons keep the grey face of the same light.
     QPalette p = QApplication::palette();

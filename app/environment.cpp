@@ -4,8 +4,7 @@
 
 namespace app {
 
-Environment DescribeEnvironment(const platform::PlatformVersion& version, int keyboardType, int keyboardSubtype)
-{
+Environment DescribeEnvironment(const platform::PlatformVersion& version, int keyboardType, int keyboardSubtype) {
     Environment e;
     e.environmentText = "現在の実行環境:";
     switch (version.kind) {
@@ -15,7 +14,7 @@ Environment DescribeEnvironment(const platform::PlatformVersion& version, int ke
         e.environmentText += "Windows NT Ver";
         e.isWindowsNT = true;
         break;
-    default: break;  // an unknown kind has no label, only its numbers
+    default: break; // an unknown kind has no label, only its numbers
     }
     e.environmentText += std::to_string(version.major) + "." + std::to_string(version.minor);
     e.pcAtCompatible = keyboardType != kJapaneseKeyboardType || keyboardSubtype < kPc98KeyboardSubtype;
@@ -23,8 +22,7 @@ Environment DescribeEnvironment(const platform::PlatformVersion& version, int ke
     return e;
 }
 
-Environment DescribeEnvironment()
-{
+Environment DescribeEnvironment() {
     return DescribeEnvironment(platform::GetPlatformVersion(), platform::GetKeyboardType(),
                                platform::GetKeyboardSubtype());
 }

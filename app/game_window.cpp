@@ -38,7 +38,8 @@ public:
     int ClientHeight() const override { return view_.height(); }
     void DrawTable(const table::TableState&) override {
         platform::Surface& s = view_.Surface();
-        QPainter(&s.Image()).fillRect(0, table::ToPixels(table::CardStripHeight), s.Rect().width(), s.Rect().height(), kDefaultCloth);
+        QPainter(&s.Image())
+            .fillRect(0, table::ToPixels(table::CardStripHeight), s.Rect().width(), s.Rect().height(), kDefaultCloth);
         s.MarkDirty(s.Rect());
     }
     void ClearCardStrip(const table::TableState&) override {
@@ -47,10 +48,9 @@ public:
         QPainter(&s.Image()).fillRect(strip, qRgb(192, 192, 192));
         s.MarkDirty(strip);
     }
-    void DrawCard(int picture, int x, int y) override {
-        render::DrawCard(view_.Surface(), picture, x, y);
-    }
+    void DrawCard(int picture, int x, int y) override { render::DrawCard(view_.Surface(), picture, x, y); }
     void Present() override { view_.Present(); }
+
 private:
     frame::CKavrelView& view_;
 };
@@ -73,6 +73,7 @@ public:
         }
         return false;
     }
+
 private:
     GameWindow& owner_;
 };
@@ -108,21 +109,18 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
 GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
                        frame::CommandTable& commands, platform::MessageBoxes* boxes, std::unique_ptr<SoundSystem> owned,
                        SoundSystem* shared)
-    : settings_(settings),
-      frame_(frame),
-      boxes_(boxes ? *boxes : qtBoxes_),
-      ownedSound_(shared ? nullptr : owned ? std::move(owned) : SoundSystem::CreateWithSdl(settings, clock_)),
-      sound_(shared ? shared : ownedSound_.get()),
-      dealer_(clock_),
-      testDealer_(TestDealerFromEnvironment(dealer_)),
-      cardDraw_(&frame),
-      doc_(settings.UserLevel),
-      drawing_(std::make_unique<DrawingForwarder>()) {
+    : settings_(settings), frame_(frame), boxes_(boxes ? *boxes : qtBoxes_),
+      ownedSound_(shared  ? nullptr
+                  : owned ? std::move(owned)
+                          : SoundSystem::CreateWithSdl(settings, clock_)),
+      sound_(shared ? shared : ownedSound_.get()), dealer_(clock_), testDealer_(TestDealerFromEnvironment(dealer_)),
+      cardDraw_(&frame), doc_(settings.UserLevel), drawing_(std::make_unique<DrawingForwarder>()) {
     frame::CKavrelView& view = frame.View();
     drawing_->target = std::make_unique<PlainViewDrawing>(view);
-    game_ = std::make_unique<rules::Game>(
-        rules::GameServices{clock_, boxes_, *this, *drawing_, testDealer_ ? *testDealer_ : dealer_, cardDraw_, *this, &frame.StatusBar()},
-        settings_, &doc_);
+    game_ = std::make_unique<rules::Game>(rules::GameServices{clock_, boxes_, *this, *drawing_,
+                                                              testDealer_ ? *testDealer_ : dealer_, cardDraw_, *this,
+                                                              &frame.StatusBar()},
+                                          settings_, &doc_);
     if (auto scatter = TestScatterFromEnvironment()) game_->scatterRandom = std::move(scatter);
     sound_->SetObjectBallPocketed([this] { return game_->table.Outcome.ObjectBallPocketed; });
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });
@@ -255,7 +253,6 @@ void GameWindow::RepaintViews() { frame_.View().Invalidate(); }
 void GameWindow::ShowWinner(int winner) { dialogs_->ShowWinner(winner); }
 void GameWindow::ShowTurnPortrait() { dialogs_->ShowTurnPortrait(); }
 void GameWindow::HideTurnPortrait() { dialogs_->HideTurnPortrait(); }
-
 
 // Through the game's own audio output: the window system's bell is muted on most desktops, and
 // the beep is how two players hear that the turn has changed.

@@ -18,12 +18,12 @@
 namespace frame {
 class CMainFrame;
 class CommandTable;
-}
+} // namespace frame
 namespace input {
 struct InputState;
 class GameAimHost;
 class ViewMouse;
-}
+} // namespace input
 namespace render {
 class ViewDrawing;
 }
@@ -41,7 +41,8 @@ class GameWindow final : public frame::CKavrelView::Handler,
 public:
     // `boxes` replaces the Qt message boxes (tests); `sound` the SDL sound system.
     GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
-               frame::CommandTable& commands, platform::MessageBoxes* boxes = nullptr, std::unique_ptr<SoundSystem> sound = nullptr);
+               frame::CommandTable& commands, platform::MessageBoxes* boxes = nullptr,
+               std::unique_ptr<SoundSystem> sound = nullptr);
     // With the application's message boxes and sound system, whose file table is loaded already.
     GameWindow(AppSettings& settings, frame::CMainFrame& frame, const frame::FrameMetrics& metrics,
                frame::CommandTable& commands, platform::MessageBoxes& boxes, SoundSystem& sound);
@@ -93,7 +94,7 @@ private:
     std::unique_ptr<SoundSystem> ownedSound_;
     SoundSystem* sound_;
     rules::RandomDealer dealer_;
-    std::unique_ptr<rules::Dealer> testDealer_;  // $VELKARO_TEST_DEAL's, for end-to-end tests
+    std::unique_ptr<rules::Dealer> testDealer_; // $VELKARO_TEST_DEAL's, for end-to-end tests
     DialogCardDraw cardDraw_;
     frame::CKavrelDoc doc_;
     // The drawing behind the game; the game holds a reference to the forwarder.
@@ -103,8 +104,8 @@ private:
     // Aiming and placement with the mouse, over the game and its view drawing.
     std::unique_ptr<input::GameAimHost> aimHost_;
     std::unique_ptr<input::ViewMouse> mouse_;
-    std::unique_ptr<MatchDialogs> dialogs_;  // the winner and turn-portrait dialogs
-    int plannedDistance_ = 0;  // the computer's search keeps it between turns
+    std::unique_ptr<MatchDialogs> dialogs_; // the winner and turn-portrait dialogs
+    int plannedDistance_ = 0;               // the computer's search keeps it between turns
     std::optional<QCursor> busyCursor_;
     class FrameWatcher;
     std::unique_ptr<FrameWatcher> watcher_;

@@ -7,8 +7,7 @@ namespace app {
 
 static_assert(kHelpContents == platform::help::kContentsContext);
 
-void OpenHelp(int context)
-{
+void OpenHelp(int context) {
     // A help file that cannot be read says so in its own message box.
     platform::help::OpenHelp(context);
 }

@@ -40,13 +40,12 @@ void ProfileHintSettings::WriteString(const std::string& key, const std::string&
 std::string FileTimeText(std::FILE* file) {
     struct statx sx {};
     if (statx(fileno(file), "", AT_EMPTY_PATH, STATX_BTIME | STATX_CTIME, &sx) != 0) return {};
-    const std::time_t t = (sx.stx_mask & STATX_BTIME) ? std::time_t(sx.stx_btime.tv_sec)
-                                                      : std::time_t(sx.stx_ctime.tv_sec);
+    const std::time_t t =
+        (sx.stx_mask & STATX_BTIME) ? std::time_t(sx.stx_btime.tv_sec) : std::time_t(sx.stx_ctime.tv_sec);
     char buffer[64] = {};
     if (!ctime_r(&t, buffer)) return {};
     std::string text(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
-                             text.back() == '\t'))
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
         text.pop_back();
     return text;
 }

@@ -38,6 +38,7 @@ public:
     SheetOfPages(const char* caption, SheetServices services, QWidget* owner)
         : sheet_(caption, std::move(services), owner) {}
     int DoModal() override { return sheet_.DoModal(); }
+
 private:
     maintab sheet_;
 };
@@ -52,15 +53,13 @@ bool HasAutomationSwitch(const QStringList& arguments) {
         QString a = arguments[i];
         if (!a.startsWith('/') && !a.startsWith('-')) continue;
         a = a.mid(1);
-        if (a.compare("Embedding", Qt::CaseInsensitive) == 0 ||
-            a.compare("Automation", Qt::CaseInsensitive) == 0)
+        if (a.compare("Embedding", Qt::CaseInsensitive) == 0 || a.compare("Automation", Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-CKavrelApp::CKavrelApp(AppParts parts)
-    : parts_(std::move(parts)), boxes_(parts_.boxes ? *parts_.boxes : qtBoxes_) {
+CKavrelApp::CKavrelApp(AppParts parts) : parts_(std::move(parts)), boxes_(parts_.boxes ? *parts_.boxes : qtBoxes_) {
     if (parts_.programDirectory.empty()) parts_.programDirectory = QCoreApplication::applicationDirPath().toStdString();
     // Started from elsewhere (a terminal, a file manager), the sheet's tune and the new game's
     // sounds would be looked for in the wrong place: the program's directory is current from the
@@ -92,13 +91,13 @@ bool CKavrelApp::InitInstance(const QStringList& arguments) {
         ProfileHintSettings tips;
         CHintDlg hint(tips, hintFile_, nullptr, &boxes_);
         if (hint.showAtStartup) hint.DoModal();
-    }  // FilePos is written here, shown or not
+    } // FilePos is written here, shown or not
 
     MakeSound();
     std::unique_ptr<OptionsSheet> sheet = MakeSheet(kStartupSheetCaption, nullptr);
     if (sheet->DoModal() != platform::IDOK) {
         sheet.reset();
-        return false;  // the player declined: no window, exit code 0
+        return false; // the player declined: no window, exit code 0
     }
     if (Win32sTooOld(version)) {
         boxes_.Show(kWin32sTooOld, platform::MB_OK | platform::MB_ICONSTOP);
@@ -116,7 +115,7 @@ bool CKavrelApp::InitInstance(const QStringList& arguments) {
     StartNewGame();
     if (!frame_) return false;
     // The cursors are made from the program's own pictures where they are set; none can be missing.
-    sheet.reset();  // ends the selection tune; the first paint of the table starts the play tune
+    sheet.reset(); // ends the selection tune; the first paint of the table starts the play tune
     return true;
 }
 
@@ -185,7 +184,9 @@ bool CKavrelApp::CreateMainFrame() {
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
             QString text = frame_->DescribeLayout() + widgets::DescribeDialogs();
             text += QString("metrics %1 %2 %3\n")
-                        .arg(metrics_.FrameWidth).arg(metrics_.FrameHeight).arg(metrics_.CardStripHeight);
+                        .arg(metrics_.FrameWidth)
+                        .arg(metrics_.FrameHeight)
+                        .arg(metrics_.CardStripHeight);
             // Each message box on the screen, its line breaks written as "\n".
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())

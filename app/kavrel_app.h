@@ -32,7 +32,10 @@ inline constexpr const char* kEndGameQuestion = "現在プレー中のｹﾞｰ�
 inline constexpr const char* kWin32sTooOld =
     "このソフトはWin3.1+Win32sの環境で実行する場合、\n"
     "Win32s Ver1.3J以上が必要です。\nWin32s Ver1.3Jを先にインストールしてください\n"
-    "Win32s Ver1.3Jが入手出来ない方は\nMorvaneの16ﾋﾞｯﾄ版をご利用ください。\n16ﾋﾞｯﾄ版は雑誌、パソコン通信などから\n簡単に入手できます";
+    "Win32s "
+    "Ver1."
+    "3Jが入手出来ない方は\nMorvaneの16ﾋﾞｯﾄ版をご利用ください。\n16ﾋﾞｯﾄ版は雑誌、パソコン通信などから\n簡単に入手できま"
+    "す";
 
 // The settings sheet as the application opens it: building it reads the settings into
 // AppSettings and starts the selection tune; destroying it ends the tune.
@@ -102,7 +105,7 @@ private:
     frame::FrameMetrics metrics_;
     frame::CommandTable commands_;
     std::unique_ptr<frame::CMainFrame> frame_;
-    std::unique_ptr<GameWindow> game_;  // made after the frame, gone before it
+    std::unique_ptr<GameWindow> game_; // made after the frame, gone before it
 };
 
 } // namespace app

@@ -11,27 +11,22 @@ namespace app {
 
 MatchDialogs::MatchDialogs(AppSettings& settings, SoundSystem& sound, QWidget* owner, QWidget* view,
                            widgets::PictureLookup pictures)
-    : settings_(settings), sound_(sound), owner_(owner), view_(view), pictures_(std::move(pictures))
-{
-}
+    : settings_(settings), sound_(sound), owner_(owner), view_(view), pictures_(std::move(pictures)) {}
 
 MatchDialogs::~MatchDialogs() = default;
 
-void MatchDialogs::ShowWinner(int winner)
-{
+void MatchDialogs::ShowWinner(int winner) {
     winner_ = winner;
     CWinnerDlg dialog(winner_, settings_, sound_, owner_, pictures_);
     dialog.exec();
 }
 
-void MatchDialogs::ShowTurnPortrait()
-{
+void MatchDialogs::ShowTurnPortrait() {
     portrait_ = std::make_unique<CTurnPortraitDlg>(ReadInt("Option", "ComputerName", 2), owner_, pictures_);
     portrait_->show();
 }
 
-void MatchDialogs::HideTurnPortrait()
-{
+void MatchDialogs::HideTurnPortrait() {
     if (!portrait_) return;
     portrait_->hide();
     portrait_.reset();

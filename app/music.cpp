@@ -10,22 +10,14 @@ constexpr int kStatusCapacity = 16;
 // The selection tune's name is read again with this capacity.
 constexpr int kSelectNameCapacity = 20;
 
-bool StartsWith(const std::string& s, const char* head)
-{
-    return s.rfind(head, 0) == 0;
-}
+bool StartsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 } // namespace
 
-bool SoundSystem::Send(const std::string& command)
-{
-    return media_->Send(command) == platform::kMediaOk;
-}
+bool SoundSystem::Send(const std::string& command) { return media_->Send(command) == platform::kMediaOk; }
 
-void SoundSystem::StartSelectionMusic()
-{
-    if (!settings_.Music)
-        return;
+void SoundSystem::StartSelectionMusic() {
+    if (!settings_.Music) return;
     const std::string name = ReadString("MIDI", "IDMIDI_SELECT", "start.mid", kSelectNameCapacity);
     Send("close xx");
     Send("close yy");
@@ -33,16 +25,13 @@ void SoundSystem::StartSelectionMusic()
     Send("play xx from 0");
 }
 
-void SoundSystem::EndSelectionMusic()
-{
-    if (!settings_.Music)
-        return;
+void SoundSystem::EndSelectionMusic() {
+    if (!settings_.Music) return;
     std::string answer;
     media_->Send("close xx", &answer, 20);
 }
 
-void SoundSystem::ToggleMusic()
-{
+void SoundSystem::ToggleMusic() {
     settings_.Music = !settings_.Music;
     WriteString("Option", "Music", settings_.Music ? "1" : "0");
     Send("close xx");
@@ -54,16 +43,12 @@ void SoundSystem::ToggleMusic()
     }
 }
 
-void SoundSystem::StartPlayMusic(MusicTimerOwner& view)
-{
-    if (!settings_.Music)
-        return;
+void SoundSystem::StartPlayMusic(MusicTimerOwner& view) {
+    if (!settings_.Music) return;
     Send("close yy");
     std::string mode;
-    if (media_->Send("status xx mode", &mode, kStatusCapacity) != platform::kMediaOk)
-        mode.clear();
-    if (StartsWith(mode, "playing"))
-        return;
+    if (media_->Send("status xx mode", &mode, kStatusCapacity) != platform::kMediaOk) mode.clear();
+    if (StartsWith(mode, "playing")) return;
     Send("close xx");
     EnterProgramDirectory();
     Send("open " + soundFiles[kSlotPlayTune] + " type sequencer alias xx");
@@ -71,19 +56,14 @@ void SoundSystem::StartPlayMusic(MusicTimerOwner& view)
     view.StartRepeatingTimer(kMusicTimerId, kMusicTimerPeriodMs);
 }
 
-void SoundSystem::RestartIfStopped()
-{
+void SoundSystem::RestartIfStopped() {
     std::string mode;
-    if (media_->Send("status xx mode", &mode, kStatusCapacity) != platform::kMediaOk)
-        return;
-    if (StartsWith(mode, "stopped"))
-        Send("play xx from 0");
+    if (media_->Send("status xx mode", &mode, kStatusCapacity) != platform::kMediaOk) return;
+    if (StartsWith(mode, "stopped")) Send("play xx from 0");
 }
 
-void SoundSystem::PlayFanfare()
-{
-    if (!settings_.Music)
-        return;
+void SoundSystem::PlayFanfare() {
+    if (!settings_.Music) return;
     Send("close yy");
     Send("close xx");
     Send("open fineplay.mid type sequencer alias xx");

@@ -9,8 +9,8 @@ int ReadInt(const std::string& section, const std::string& key, int defaultValue
     return platform::ProfileReadInt(kSettingsFile, section, key, defaultValue);
 }
 
-std::string ReadString(const std::string& section, const std::string& key,
-                       const std::string& defaultValue, int capacity) {
+std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                       int capacity) {
     return platform::ProfileReadString(kSettingsFile, section, key, defaultValue, capacity);
 }
 

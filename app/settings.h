@@ -10,8 +10,8 @@ inline constexpr const char* kSettingsFile = "dravonel.ini";
 inline constexpr const char* kUserLevelCopyFile = "dravonel.ini.INI";
 
 int ReadInt(const std::string& section, const std::string& key, int defaultValue);
-std::string ReadString(const std::string& section, const std::string& key,
-                       const std::string& defaultValue, int capacity);
+std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                       int capacity);
 // A failed write is ignored by the callers: the member in AppSettings keeps the new value.
 bool WriteString(const std::string& section, const std::string& key, const std::string& text);
 

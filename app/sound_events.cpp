@@ -19,10 +19,8 @@ constexpr std::span<const ToneStep> kSequences[] = {
 
 } // namespace
 
-std::span<const ToneStep> ToneSequence(int event)
-{
-    if (event < 0 || event >= static_cast<int>(std::size(kSequences)))
-        return {};
+std::span<const ToneStep> ToneSequence(int event) {
+    if (event < 0 || event >= static_cast<int>(std::size(kSequences))) return {};
     return kSequences[event];
 }
 

@@ -3,8 +3,7 @@
 
 namespace app {
 
-SilenceSwitchResult SoundSystem::ToggleSilence(platform::MessageBoxes& boxes)
-{
+SilenceSwitchResult SoundSystem::ToggleSilence(platform::MessageBoxes& boxes) {
     SilenceSwitchResult result;
     settings_.KillSound = !settings_.KillSound;
     if (settings_.KillSound &&

@@ -58,8 +58,8 @@ inline constexpr const char* kSilenceQuestion =
 class SoundSystem {
 public:
     // `settings` and `clock` belong to the game and outlive this object.
-    SoundSystem(AppSettings& settings, platform::Clock& clock,
-                std::unique_ptr<platform::AudioSink> audio, std::unique_ptr<platform::MediaControl> media);
+    SoundSystem(AppSettings& settings, platform::Clock& clock, std::unique_ptr<platform::AudioSink> audio,
+                std::unique_ptr<platform::MediaControl> media);
     ~SoundSystem();
     // The real thing: SDL audio output with FluidSynth behind the media-control strings.
     static std::unique_ptr<SoundSystem> CreateWithSdl(AppSettings& settings, platform::Clock& clock);
@@ -81,12 +81,12 @@ public:
     void Delay(int32_t ms);
 
     // Music.
-    void StartSelectionMusic();    // the settings sheet is built
-    void EndSelectionMusic();      // the settings sheet is destroyed
-    void ToggleMusic();            // the sound page's music check box
-    void StartPlayMusic(MusicTimerOwner& view);  // end of every table paint
-    void RestartIfStopped();       // every tick of timer 1025
-    void PlayFanfare();            // the winner dialog opens
+    void StartSelectionMusic();                 // the settings sheet is built
+    void EndSelectionMusic();                   // the settings sheet is destroyed
+    void ToggleMusic();                         // the sound page's music check box
+    void StartPlayMusic(MusicTimerOwner& view); // end of every table paint
+    void RestartIfStopped();                    // every tick of timer 1025
+    void PlayFanfare();                         // the winner dialog opens
 
     // The sound page's silence switch.
     SilenceSwitchResult ToggleSilence(platform::MessageBoxes& boxes);

@@ -9,8 +9,7 @@
 
 namespace app {
 
-int TestDealer::Deal(rules::Deck& deck)
-{
+int TestDealer::Deal(rules::Deck& deck) {
     bool fresh = true;
     for (int card = 1; card <= rules::kDeckSize; ++card) fresh = fresh && !deck.IsDealt(card);
     if (fresh && given_ > 0) next_ = 0, given_ = 0;
@@ -25,8 +24,7 @@ int TestDealer::Deal(rules::Deck& deck)
     return fallback_.Deal(deck);
 }
 
-std::unique_ptr<rules::Dealer> TestDealerFromEnvironment(rules::Dealer& fallback)
-{
+std::unique_ptr<rules::Dealer> TestDealerFromEnvironment(rules::Dealer& fallback) {
     const char* value = std::getenv("VELKARO_TEST_DEAL");
     if (!value || !*value) return nullptr;
     std::vector<int> cards;
@@ -36,8 +34,7 @@ std::unique_ptr<rules::Dealer> TestDealerFromEnvironment(rules::Dealer& fallback
     return std::make_unique<TestDealer>(std::move(cards), fallback);
 }
 
-std::function<int()> TestScatterFromEnvironment()
-{
+std::function<int()> TestScatterFromEnvironment() {
     const char* value = std::getenv("VELKARO_TEST_SEED");
     if (!value || !*value) return {};
     rules::CardRandom random;

@@ -18,10 +18,11 @@ public:
     TestDealer(std::vector<int> cards, rules::Dealer& fallback) : cards_(std::move(cards)), fallback_(fallback) {}
     int Deal(rules::Deck& deck) override;
     bool CanDeal(const rules::Deck& deck) const override { return fallback_.CanDeal(deck); }
+
 private:
     std::vector<int> cards_;
     size_t next_ = 0;
-    int given_ = 0;  // cards the list gave since its start
+    int given_ = 0; // cards the list gave since its start
     rules::Dealer& fallback_;
 };
 

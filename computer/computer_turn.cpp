@@ -11,11 +11,11 @@ TurnPlan PlanComputerTurn(SearchContext& c, ComputerHost& host) {
     table::TableState& t = c.t;
     table::ShotState& shot = t.Shot;
     shot.CurrentBallPos = t.Document.BallPos[0];
-    shot.SpinKind = 3;  // the computer always draws
+    shot.SpinKind = 3; // the computer always draws
     shot.SideSpin = 0;
 
     TurnPlan plan;
-    plan.aim = FindComputerShot(c, host);  // with the cue ball in hand, it is down now
+    plan.aim = FindComputerShot(c, host); // with the cue ball in hand, it is down now
 
     const int d = t.Geometry.BallDiameter;
     const int r = t.Geometry.BallRadius;
@@ -38,7 +38,7 @@ void ComputerTakeTurn(SearchContext& c, ComputerHost& host) {
     const TurnPlan plan = PlanComputerTurn(c, host);
     const table::Point pixel = table::ToPixels(plan.pointer);
     host.PressLButton(pixel);
-    host.Delay(1000);  // the aimed cue stays on screen for a second
+    host.Delay(1000); // the aimed cue stays on screen for a second
     FireComputerShot(c, host, pixel);
 }
 

@@ -8,8 +8,8 @@ namespace computer {
 
 // What the computer decided before it presses.
 struct TurnPlan {
-    table::Point aim;       // where the cue ball's centre is sent (LU)
-    table::Point pointer;   // the pointer point behind the cue ball the stroke is played from (LU)
+    table::Point aim;     // where the cue ball's centre is sent (LU)
+    table::Point pointer; // the pointer point behind the cue ball the stroke is played from (LU)
     int power = 0;
     int sideSpin = 0;
 };

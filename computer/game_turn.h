@@ -10,9 +10,7 @@
 namespace computer {
 
 // Positions 1..count of a hand.
-inline std::span<const int> HandCards(const rules::Hand& h) {
-    return {h.cards + 1, static_cast<size_t>(h.count)};
-}
+inline std::span<const int> HandCards(const rules::Hand& h) { return {h.cards + 1, static_cast<size_t>(h.count)}; }
 
 // `headLineX` is the placement line as the table drawing last computed it; `plannedDistance`
 // is kept by whoever runs the computer's turns.

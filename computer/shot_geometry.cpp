@@ -65,7 +65,7 @@ table::Point PocketAimPoint(const table::TableGeometry& g, int pocket, table::Po
         if (a > k70) aim.x -= third;
         if (a < k20) aim.y += third;
         break;
-    case 3:  // this corner's limits sit at 165 and 160 degrees
+    case 3: // this corner's limits sit at 165 and 160 degrees
         if (a > k165) aim.y += third;
         if (a < k160) aim.x += third;
         break;

@@ -13,9 +13,9 @@ struct SearchContext {
     table::TableState& t;
     // Each player's hand, positions 1..count (a removed card is -1); [0] unused.
     std::span<const int> hands[3];
-    int HeadLineX = 0;            // x of the placement line
-    int& ComputerTarget;          // the ball aimed at; the last one tried when nothing was found
-    int& PlannedDistance;         // cue ball to target plus target to pocket aim point, LU
+    int HeadLineX = 0;    // x of the placement line
+    int& ComputerTarget;  // the ball aimed at; the last one tried when nothing was found
+    int& PlannedDistance; // cue ball to target plus target to pocket aim point, LU
 
     // Written by the placement: the centre the cue ball was put down at, or none when the
     // computer gave up placing.
@@ -29,7 +29,7 @@ struct ShotCandidate {
     table::Point aim;
     bool clear = false;
     int distance = 0;
-    int shotClass = 0;            // 0 unusable, 1 possible, 2 good
+    int shotClass = 0; // 0 unusable, 1 possible, 2 good
 };
 
 // The k-th ball to try (k >= 1): first the balls only the shooter holds, in hand order; then the

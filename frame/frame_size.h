@@ -6,9 +6,9 @@ namespace frame {
 inline constexpr int kCardStripPixels = 96;
 
 struct FrameSize {
-    int W = 0, H = 0;                       // the table area in pixels
-    int clientWidth = 0, clientHeight = 0;  // the client asked for: W x (H + card strip)
-    int x = 0, y = 0;                       // where the frame goes before it is centred
+    int W = 0, H = 0;                      // the table area in pixels
+    int clientWidth = 0, clientHeight = 0; // the client asked for: W x (H + card strip)
+    int x = 0, y = 0;                      // where the frame goes before it is centred
 };
 
 // screenWidth x screenHeight is the area windows may use, in pixels: the whole screen where no

@@ -8,10 +8,10 @@ namespace frame {
 inline constexpr const char* kHighScoreFile = "high.scr";
 inline constexpr int kHeaderFields = 11;
 inline constexpr int kRecordCount = 55;
-inline constexpr int kNameSlots = 70;     // 14 groups of 5; the file fills 1..55
+inline constexpr int kNameSlots = 70; // 14 groups of 5; the file fills 1..55
 inline constexpr int kNameSlotBytes = 15;
 inline constexpr int kNameBytes = 10;
-inline constexpr int kFileBytes = 882;  // every line end two bytes
+inline constexpr int kFileBytes = 882; // every line end two bytes
 
 // Arrays are numbered from 1 as the file's fields are; [0] is unused.
 struct HighScores {

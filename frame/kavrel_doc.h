@@ -32,7 +32,7 @@ public:
     bool RecordsRead() const { return recordsRead_; }
 
     int LastBall = 15;
-    HighScores Records;  // ResultHeader, RecordName and RecordValue
+    HighScores Records; // ResultHeader, RecordName and RecordValue
 
 private:
     std::string programPath_;

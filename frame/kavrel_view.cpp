@@ -12,8 +12,7 @@ const QEvent::Type kPaintRequestEvent = QEvent::Type(QEvent::User + 1);
 const QEvent::Type kViewMessageEvent = QEvent::Type(QEvent::User + 2);
 
 struct ViewMessageEvent final : QEvent {
-    ViewMessageEvent(ViewMessage m, long w, long l)
-        : QEvent(kViewMessageEvent), message(m), wParam(w), lParam(l) {}
+    ViewMessageEvent(ViewMessage m, long w, long l) : QEvent(kViewMessageEvent), message(m), wParam(w), lParam(l) {}
     ViewMessage message;
     long wParam, lParam;
 };
@@ -70,8 +69,10 @@ void CKavrelView::showEvent(QShowEvent*) {
 void CKavrelView::mousePressEvent(QMouseEvent* e) {
     if (!handler_) return;
     QPoint pos = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) handler_->OnLButtonDown(*this, pos, e->modifiers());
-    else if (e->button() == Qt::RightButton) handler_->OnRButtonDown(*this, pos);
+    if (e->button() == Qt::LeftButton)
+        handler_->OnLButtonDown(*this, pos, e->modifiers());
+    else if (e->button() == Qt::RightButton)
+        handler_->OnRButtonDown(*this, pos);
 }
 
 void CKavrelView::mouseMoveEvent(QMouseEvent* e) {
@@ -79,8 +80,7 @@ void CKavrelView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CKavrelView::mouseReleaseEvent(QMouseEvent* e) {
-    if (handler_ && e->button() == Qt::LeftButton)
-        handler_->OnLButtonUp(*this, e->position().toPoint());
+    if (handler_ && e->button() == Qt::LeftButton) handler_->OnLButtonUp(*this, e->position().toPoint());
 }
 
 void CKavrelView::timerEvent(QTimerEvent* e) {

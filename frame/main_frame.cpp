@@ -53,9 +53,7 @@ void DescribeMenu(QString& out, const QWidget* menu, int depth) {
 } // namespace
 
 CMainFrame::CMainFrame(CommandTable& commands, QWidget* parent)
-    : QMainWindow(parent),
-      commands_(commands),
-      tipsMenu_([&commands](int id) { commands.Dispatch(id); }) {
+    : QMainWindow(parent), commands_(commands), tipsMenu_([&commands](int id) { commands.Dispatch(id); }) {
     setWindowTitle(QString::fromUtf8(kFrameTitle));
     view_ = new CKavrelView(this);
     setCentralWidget(view_);
@@ -142,9 +140,7 @@ void CMainFrame::BuildMenus() {
         case MenuEntry::Separator:
             if (auto* menu = qobject_cast<QMenu*>(current)) menu->addSeparator();
             break;
-        case MenuEntry::Item:
-            addCommand(current, e);
-            break;
+        case MenuEntry::Item: addCommand(current, e); break;
         }
     }
 }
@@ -166,16 +162,20 @@ QString CMainFrame::DescribeLayout() const {
     out += QString("client %1 %2 %3 %4\n").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     out += QString("table %1 %2\n").arg(size_.W).arg(size_.H);
     out += QString("menubar %1\n").arg(menuBar()->height());
-    out += QString("view %1 %2 %3 %4\n")
-               .arg(view_->x()).arg(view_->y()).arg(view_->width()).arg(view_->height());
+    out += QString("view %1 %2 %3 %4\n").arg(view_->x()).arg(view_->y()).arg(view_->width()).arg(view_->height());
     if (statusBar_) {
         out += QString("statusbar %1 %2 id %3\n")
-                   .arg(statusBar_->y()).arg(statusBar_->height()).arg(statusBar_->objectName());
+                   .arg(statusBar_->y())
+                   .arg(statusBar_->height())
+                   .arg(statusBar_->objectName());
         for (int i = 0; i < kStatusPaneCount; ++i) {
             const QRect r = statusBar_->PaneRect(i);
             out += QString("pane %1 %2 %3 x %4 w %5 \"%6\"\n")
-                       .arg(i).arg(StyleName(statusBar_->PaneStyleAt(i)))
-                       .arg(statusBar_->PaneWidth(i)).arg(r.x()).arg(r.width())
+                       .arg(i)
+                       .arg(StyleName(statusBar_->PaneStyleAt(i)))
+                       .arg(statusBar_->PaneWidth(i))
+                       .arg(r.x())
+                       .arg(r.width())
                        .arg(statusBar_->PaneText(i));
         }
     }

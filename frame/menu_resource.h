@@ -8,7 +8,7 @@
 namespace frame {
 
 inline constexpr const char* kFrameTitle = platform::kGameCaption;
-inline constexpr const char* kHelpMenuText = "ﾍﾙﾌﾟ(&H)";  // string 188
+inline constexpr const char* kHelpMenuText = "ﾍﾙﾌﾟ(&H)";     // string 188
 inline constexpr const char* kTipsItemText = "今日のヒント"; // string 179
 
 // The menu resource read top to bottom: a Popup opens a submenu that EndPopup closes.

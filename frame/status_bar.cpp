@@ -6,9 +6,9 @@
 namespace frame {
 namespace {
 
-constexpr int kMargin = 2;  // around the row of panes
-constexpr int kGap = 2;     // between two panes
-constexpr int kInset = 2;   // border and padding on each side of a pane's text
+constexpr int kMargin = 2; // around the row of panes
+constexpr int kGap = 2;    // between two panes
+constexpr int kInset = 2;  // border and padding on each side of a pane's text
 const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
 const QColor kLight(255, 255, 255);

@@ -5,11 +5,11 @@ namespace frame {
 namespace {
 
 const PaneSetting kCreation[] = {
-    {0, PaneStyle::Stretch, 1, ""},         {1, PaneStyle::PopOut, 80, "ステージ"},
-    {2, PaneStyle::Normal, 35, ""},         {3, PaneStyle::PopOut, 80, "残り球数"},
-    {4, PaneStyle::Normal, 35, ""},         {5, PaneStyle::PopOut, 80, "標準手数"},
-    {6, PaneStyle::Normal, 35, ""},         {7, PaneStyle::PopOut, 80, "現在手数"},
-    {8, PaneStyle::Normal, 35, ""},         {9, PaneStyle::PopOut, 80, "最高成績"},
+    {0, PaneStyle::Stretch, 1, ""},  {1, PaneStyle::PopOut, 80, "ステージ"},
+    {2, PaneStyle::Normal, 35, ""},  {3, PaneStyle::PopOut, 80, "残り球数"},
+    {4, PaneStyle::Normal, 35, ""},  {5, PaneStyle::PopOut, 80, "標準手数"},
+    {6, PaneStyle::Normal, 35, ""},  {7, PaneStyle::PopOut, 80, "現在手数"},
+    {8, PaneStyle::Normal, 35, ""},  {9, PaneStyle::PopOut, 80, "最高成績"},
     {10, PaneStyle::Normal, 35, ""},
 };
 

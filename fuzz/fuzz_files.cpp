@@ -19,7 +19,10 @@ const std::string& ScratchDirectory() {
         std::string d = std::string(base && *base ? base : "/tmp") + "/velkaro-fuzz-" + std::to_string(getpid());
         std::filesystem::create_directories(d);
         // A crash ends the process without unwinding; the scratch directory goes at any normal exit.
-        std::atexit([] { std::error_code ec; std::filesystem::remove_all(ScratchDirectory(), ec); });
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchDirectory(), ec);
+        });
         return d;
     }());
     return dir;

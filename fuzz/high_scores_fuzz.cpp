@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::ScratchFile("high.scr", data, size);
     frame::HighScores scores;
-    if (!frame::ReadHighScores(path, scores)) std::abort();  // the file is there and readable
+    if (!frame::ReadHighScores(path, scores)) std::abort(); // the file is there and readable
     for (int r = 1; r <= frame::kRecordCount; ++r) {
         const auto& slot = scores.RecordName[size_t(r)];
         if (slot[frame::kNameBytes] != 0) std::abort();

@@ -95,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
     const std::string_view removed = std::string_view(before).substr(head, before.size() - head - tail);
-    if (removed.find('\n') != std::string_view::npos)
-        Broken("the write changed the file outside the key's line");
+    if (removed.find('\n') != std::string_view::npos) Broken("the write changed the file outside the key's line");
     return 0;
 }

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     long position = 0;
     size_t skip = 1;
     if (stored && size >= 5) {
-        position = int32_t(uint32_t(data[1]) | uint32_t(data[2]) << 8 | uint32_t(data[3]) << 16 | uint32_t(data[4]) << 24);
+        position =
+            int32_t(uint32_t(data[1]) | uint32_t(data[2]) << 8 | uint32_t(data[3]) << 16 | uint32_t(data[4]) << 24);
         skip = 5;
     }
     const std::string bytes(reinterpret_cast<const char*>(data) + skip, size - skip);

@@ -16,14 +16,14 @@ public:
     virtual ~AimHost() = default;
 
     // Values kept by the shot cycle and the drawing, wherever they live.
-    virtual int& PlacementState() = 0;      // 0 not offered, 1 following the pointer, 2 placed
-    virtual int& PowerLevel() = 0;          // the shot bar's strength in percent
-    virtual float& PushOffset() = 0;        // push cue offset in ball diameters
-    virtual float& DrawnPushOffset() = 0;   // the offset the push cue is drawn at
+    virtual int& PlacementState() = 0;    // 0 not offered, 1 following the pointer, 2 placed
+    virtual int& PowerLevel() = 0;        // the shot bar's strength in percent
+    virtual float& PushOffset() = 0;      // push cue offset in ball diameters
+    virtual float& DrawnPushOffset() = 0; // the offset the push cue is drawn at
     virtual bool& ShotArmed() = 0;
-    virtual int HeadLineX() = 0;            // x of the placement line
+    virtual int HeadLineX() = 0; // x of the placement line
     // Settings, read when needed.
-    virtual int ShotMode() = 0;             // 1 right click; anything else pushes
+    virtual int ShotMode() = 0; // 1 right click; anything else pushes
     virtual bool ProMode() = 0;
 
     virtual uint32_t Ticks() = 0;
@@ -35,7 +35,7 @@ public:
     virtual void LoadPlayerSettings() = 0;
 
     // Drawing (the table view's surface).
-    virtual void DrawTable() = 0;                 // the whole table, balls and all
+    virtual void DrawTable() = 0; // the whole table, balls and all
     virtual void DrawBall(table::Point at, int ball) = 0;
     virtual void EraseBall(table::Point at) = 0;
     virtual void DrawCue(table::Point p, table::Point ball) = 0;
@@ -48,16 +48,16 @@ public:
     virtual void AnimateCueStroke(table::Point p, table::Point cue, int e) = 0;
 
     // The shot bar over the card strip.
-    virtual void SetHandsHidden(bool hidden) = 0;  // then the card strip is redrawn
+    virtual void SetHandsHidden(bool hidden) = 0; // then the card strip is redrawn
     virtual void RedrawCardStrip() = 0;
-    virtual int RunShotBar() = 0;                  // modal; returns the bar's result code
-    virtual void ValidateView() = 0;               // the whole window needs no repaint
+    virtual int RunShotBar() = 0;    // modal; returns the bar's result code
+    virtual void ValidateView() = 0; // the whole window needs no repaint
 
     // The window.
     virtual void SetCursor(CursorKind kind) = 0;
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
-    virtual void MovePointerTo(table::Point lu) = 0;  // the screen position of a table point
+    virtual void MovePointerTo(table::Point lu) = 0; // the screen position of a table point
     virtual void PostAimChanged() = 0;
 
     // Arms the shot and runs it to its end (plays the stroke sound).

@@ -125,9 +125,7 @@ void GameAimHost::SetCursor(CursorKind kind) {
 void GameAimHost::SetCapture() { platform::SetCapture(&view_); }
 void GameAimHost::ReleaseCapture() { platform::ReleaseCapture(); }
 
-void GameAimHost::MovePointerTo(table::Point lu) {
-    platform::SetCursorPos(view_.mapToGlobal(ViewMouse::ToPixel(lu)));
-}
+void GameAimHost::MovePointerTo(table::Point lu) { platform::SetCursorPos(view_.mapToGlobal(ViewMouse::ToPixel(lu))); }
 
 void GameAimHost::PostAimChanged() { view_.PostViewMessage(frame::ViewMessage::AimChanged); }
 

@@ -56,7 +56,7 @@ public:
     void SetHandsHidden(bool hidden) override;
     void RedrawCardStrip() override;
     int RunShotBar() override;
-    void ValidateView() override {}  // the view repaints only when the game asks it to
+    void ValidateView() override {} // the view repaints only when the game asks it to
 
     void SetCursor(CursorKind kind) override;
     void SetCapture() override;

@@ -86,7 +86,7 @@ void MouseInput::StartAiming(table::Point p) {
     t_.Shot.CurrentBallPos = t_.Document.BallPos[0];
     in_.AimStartPos = t_.Document.BallPos[0];
     if (Distance(p, Centre()) <= t_.Geometry.BallDiameter) {
-        host_.PlayEffect(table::IDSOUND_TOUCH);  // a press on or next to the cue ball does not aim
+        host_.PlayEffect(table::IDSOUND_TOUCH); // a press on or next to the cue ball does not aim
         return;
     }
     t_.Shot.CurrentBall = 0;
@@ -142,7 +142,7 @@ void MouseInput::OnMouseMove(table::Point p) {
         return;
     }
     if (in_.PushStage == 0) {
-        host_.PlayEffect(table::IDSOUND_TOUCH);  // the aiming tick follows the mouse
+        host_.PlayEffect(table::IDSOUND_TOUCH); // the aiming tick follows the mouse
         host_.EraseCueAndGuide();
         t_.Shot.AimPoint = p;
         host_.DrawCue(p, t_.Shot.CurrentBallPos);
@@ -183,10 +183,10 @@ void MouseInput::PushStep(table::Point p) {
 void MouseInput::FirePush() {
     host_.PushOffset() = 0.0f;
     host_.DrawPushCue(-1.0f);
-    host_.DrawGuide();  // drawn once more, it goes
+    host_.DrawGuide(); // drawn once more, it goes
     t_.Shot.PrevPos = t_.Shot.CurrentBallPos;
-    const int power = PushPower(in_.MaxPull, in_.StrokeTime, in_.StepSamples, t_.Geometry.BallDiameter,
-                                t_.Geometry.BallRadius);
+    const int power =
+        PushPower(in_.MaxPull, in_.StrokeTime, in_.StepSamples, t_.Geometry.BallDiameter, t_.Geometry.BallRadius);
     t_.Shot.ShotPower = power;
     in_.GuideActive = false;
     host_.FireStroke(power, t_.Shot.AimPoint);
@@ -265,7 +265,7 @@ void MouseInput::OnRButtonDown(table::Point) {
     host_.DrawPushCue(-1.0f);
     host_.DrawGuide();
     in_.PushStage = 0;
-    host_.DrawBall(t_.Shot.CurrentBallPos, 0);  // also removes the contact mark
+    host_.DrawBall(t_.Shot.CurrentBallPos, 0); // also removes the contact mark
 }
 
 void MouseInput::OnAimChanged() {

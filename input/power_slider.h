@@ -6,8 +6,15 @@ namespace input {
 
 // The trackbar's change codes, as the bar acts on them.
 enum class SliderCode {
-    LineLeft, LineRight, PageLeft, PageRight, ToStart, ToEnd,
-    ThumbTrack, ThumbRelease, EndOfChange,
+    LineLeft,
+    LineRight,
+    PageLeft,
+    PageRight,
+    ToStart,
+    ToEnd,
+    ThumbTrack,
+    ThumbRelease,
+    EndOfChange,
 };
 
 class CPowerSlider final : public QSlider {

@@ -19,6 +19,7 @@ namespace input {
 class BarClient final : public QWidget {
 public:
     BarClient(CShotBarDlg& bar, QWidget* parent) : QWidget(parent), bar_(bar) {}
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -35,6 +36,7 @@ protected:
         if (hit && !qobject_cast<const QLabel*>(hit)) return;
         bar_.ClientRightReleased();
     }
+
 private:
     CShotBarDlg& bar_;
 };
@@ -76,7 +78,6 @@ CShotBarDlg::CShotBarDlg(table::TableState& t, int& powerLevel, ShotBarHost& hos
     pal.setColor(QPalette::Button, kFace);
     setPalette(pal);
     setAutoFillBackground(true);
-
 
     powerFont_ = QFont(QString::fromUtf8("ＭＳ 明朝"));
     powerFont_.setPixelSize(13);
@@ -168,7 +169,9 @@ void CShotBarDlg::Prepare() {
     client_->update();
 }
 
-void CShotBarDlg::UpdateLabel() { label_->setText(QString::fromStdString(SpinLabel(t_.Shot.SpinKind, t_.Shot.SideSpin))); }
+void CShotBarDlg::UpdateLabel() {
+    label_->setText(QString::fromStdString(SpinLabel(t_.Shot.SpinKind, t_.Shot.SideSpin)));
+}
 
 QString CShotBarDlg::PowerFigure() const { return QString::fromStdString(PowerText(powerLevel_)); }
 
@@ -256,7 +259,7 @@ void CShotBarDlg::OnSlider(SliderCode code) {
     }
     if (moved) {
         slider_->setSliderPosition(position);
-        position = slider_->sliderPosition();  // kept within 0..40 by the control
+        position = slider_->sliderPosition(); // kept within 0..40 by the control
         slider_->SetSelection(0, position);
     }
     powerLevel_ = PowerFromPosition(slider_->sliderPosition());
@@ -265,9 +268,7 @@ void CShotBarDlg::OnSlider(SliderCode code) {
     client_->update();
 }
 
-void CShotBarDlg::Nudge(int dx, int dy) {
-    host_.PostAimNudged({t_.Shot.AimPoint.x + dx, t_.Shot.AimPoint.y + dy});
-}
+void CShotBarDlg::Nudge(int dx, int dy) { host_.PostAimNudged({t_.Shot.AimPoint.x + dx, t_.Shot.AimPoint.y + dy}); }
 
 void CShotBarDlg::CloseWithShot() {
     timer_.stop();

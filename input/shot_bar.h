@@ -25,8 +25,14 @@ public:
 
 // Control ids of the bar's template.
 enum ShotBarControl : int {
-    kNudgeDown = 193, kNudgeUp = 194, kNudgeRight = 195, kNudgeLeft = 196,
-    kSpinLabel = 111, kShotButton = 1, kQuitButton = 142, kPowerSlider = 11,
+    kNudgeDown = 193,
+    kNudgeUp = 194,
+    kNudgeRight = 195,
+    kNudgeLeft = 196,
+    kSpinLabel = 111,
+    kShotButton = 1,
+    kQuitButton = 142,
+    kPowerSlider = 11,
 };
 
 class CShotBarDlg final : public QDialog {
@@ -51,7 +57,7 @@ public:
     QString PowerFigure() const;
     bool TimerRunning() const { return timer_.isActive(); }
 
-    void reject() override;  // Escape: the stroke is still played
+    void reject() override; // Escape: the stroke is still played
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -83,7 +89,7 @@ private:
     // Dialog base units of the face the template was made for (11 points, 15 pixels high), so the
     // bar keeps the template's proportions whatever face stands in for it.
     widgets::BaseUnits units_;
-    bool figureSounds_ = false;   // the next drawing of the power figure plays its tick
+    bool figureSounds_ = false; // the next drawing of the power figure plays its tick
 };
 
 // The sizing border and client edge around the bar's client area, in pixels.

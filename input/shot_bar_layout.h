@@ -6,8 +6,8 @@ namespace input {
 
 // H and S in pixels, from the bar's client size when it opens.
 struct BarLayout {
-    int H = 0;  // BarHeight: client height - 2
-    int S = 0;  // SliderWidth: client width div 2 - H - 10
+    int H = 0; // BarHeight: client height - 2
+    int S = 0; // SliderWidth: client width div 2 - H - 10
 };
 BarLayout ComputeBarLayout(int clientWidth, int clientHeight);
 
@@ -32,8 +32,8 @@ int SideSpinAt(const BarLayout& l, int x);
 // The picture: the ellipse's bounds (right and bottom excluded) and the cross lines.
 struct PictureGeometry {
     int left, top, right, bottom;
-    int crossX;      // vertical line from y = 2 to H
-    int crossY;      // horizontal line from x = S + H + 11 to S + 2H + 8
+    int crossX; // vertical line from y = 2 to H
+    int crossY; // horizontal line from x = S + H + 11 to S + 2H + 8
 };
 PictureGeometry PictureFor(const BarLayout& l);
 

@@ -25,14 +25,29 @@ public:
     static table::Point ToLogical(QPoint pixel) { return table::ToLu(table::Point{pixel.x(), pixel.y()}); }
     static QPoint ToPixel(table::Point lu) { return {table::ToPixels(lu.x), table::ToPixels(lu.y)}; }
 
-    void OnLButtonDown(QPoint pixel) { mouse_.OnLButtonDown(ToLogical(pixel)); RefreshCursor(); }
-    void OnMouseMove(QPoint pixel) { mouse_.OnMouseMove(ToLogical(pixel)); RefreshCursor(); }
-    void OnLButtonUp(QPoint pixel) { mouse_.OnLButtonUp(ToLogical(pixel)); RefreshCursor(); }
-    void OnRButtonDown(QPoint pixel) { mouse_.OnRButtonDown(ToLogical(pixel)); RefreshCursor(); }
+    void OnLButtonDown(QPoint pixel) {
+        mouse_.OnLButtonDown(ToLogical(pixel));
+        RefreshCursor();
+    }
+    void OnMouseMove(QPoint pixel) {
+        mouse_.OnMouseMove(ToLogical(pixel));
+        RefreshCursor();
+    }
+    void OnLButtonUp(QPoint pixel) {
+        mouse_.OnLButtonUp(ToLogical(pixel));
+        RefreshCursor();
+    }
+    void OnRButtonDown(QPoint pixel) {
+        mouse_.OnRButtonDown(ToLogical(pixel));
+        RefreshCursor();
+    }
     // Answers AimChanged and AimNudged (x and y in LU); false for any other message.
     bool OnViewMessage(int message, long wParam, long lParam);
     // To be called when the game's paint routine returns.
-    void OnPaintReturned() { mouse_.OnPaintReturned(); RefreshCursor(); }
+    void OnPaintReturned() {
+        mouse_.OnPaintReturned();
+        RefreshCursor();
+    }
     // While the mouse is captured for aiming the window is not asked, so the aiming hand set by
     // the press stays.
     void RefreshCursor() {

@@ -19,7 +19,7 @@ ComputerChoice RunComputerTurn(rules::Game& game) {
     game.cards.LastDealtCard = 0;
     for (int p = 1; p <= 2; ++p) t.PlayerSettings[p] = {3, 0, 80};
 
-    input::InputState in;  // PushStage 0, not aiming
+    input::InputState in; // PushStage 0, not aiming
     LabAimHost aim(game);
     input::MouseInput mouse(t, in, aim);
     computer::InputTurnHost host(mouse, in, aim, game);

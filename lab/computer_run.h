@@ -10,15 +10,15 @@
 namespace lab {
 
 struct ComputerChoice {
-    int target = 0;                          // ComputerTarget
-    table::Point aim;                        // the search's aim point
+    int target = 0;   // ComputerTarget
+    table::Point aim; // the search's aim point
     int plannedDistance = 0;
     int power = 0;
     int sideSpin = 0;
-    table::Point pointer;                    // the pointer point behind the cue ball
-    std::optional<table::Point> placement;   // the cue ball's new top-left; none when the press
-                                             // was refused or the computer gave up
-    table::Point strokeFrom;                 // the pointer point through the press's pixels
+    table::Point pointer;                  // the pointer point behind the cue ball
+    std::optional<table::Point> placement; // the cue ball's new top-left; none when the press
+                                           // was refused or the computer gave up
+    table::Point strokeFrom;               // the pointer point through the press's pixels
 };
 
 // Puts the game in the state of a player just handed the turn and plays the computer's turn up to

@@ -68,9 +68,9 @@ struct Run {
     int fouls[3] = {};
     int winner = 0;
     bool ended = false;
-    bool limited = false;     // stopped at the shot limit
-    std::string broken;       // the check that broke, empty while all hold
-    int pendingShooter = 0;   // who fired the shot not yet checked
+    bool limited = false;   // stopped at the shot limit
+    std::string broken;     // the check that broke, empty while all hold
+    int pendingShooter = 0; // who fired the shot not yet checked
 
     bool Stopped() const { return ended || limited || !broken.empty(); }
     void Turn();
@@ -119,7 +119,8 @@ void Run::Turn() {
         return;
     }
     computer::InputTurnHost host(*mouse, input, *aim, *game);
-    computer::SearchContext c = computer::GameSearchContext(*game, table::HeadLineX(game->table.Geometry), plannedDistance);
+    computer::SearchContext c =
+        computer::GameSearchContext(*game, table::HeadLineX(game->table.Geometry), plannedDistance);
     computer::ComputerTakeTurn(c, host);
 }
 
@@ -200,7 +201,8 @@ std::string CheckNothingLost(const table::TableState& t, const rules::CardState&
         for (int k = 1; k <= h.count; ++k) {
             const int card = h.cards[k];
             if (card == rules::kRemovedCard) continue;
-            if (card < 1 || card > rules::kDeckSize) return "hand " + std::to_string(p) + " holds card " + std::to_string(card);
+            if (card < 1 || card > rules::kDeckSize)
+                return "hand " + std::to_string(p) + " holds card " + std::to_string(card);
             if (++held[card] > 1 || !cards.deck.IsDealt(card))
                 return "card " + std::to_string(card) + " held twice or never dealt";
         }
@@ -256,10 +258,12 @@ bool ReadSelfPlayArguments(const std::vector<std::string>& args, SelfPlayOptions
             if (!Number(value, 0, 4294967295LL, n)) return fail(arg, "0..4294967295");
             o.seed = uint32_t(n);
         } else if (arg == "--client") {
-            if (!Pair(value, 100, 10000, o.clientWidth, o.clientHeight)) return fail(arg, "W,H in pixels, each 100..10000");
+            if (!Pair(value, 100, 10000, o.clientWidth, o.clientHeight))
+                return fail(arg, "W,H in pixels, each 100..10000");
             client = true;
         } else if (arg == "--frame") {
-            if (!Pair(value, 1000, 100000, o.frameWidth, o.frameHeight)) return fail(arg, "FW,FH in LU, each 1000..100000");
+            if (!Pair(value, 1000, 100000, o.frameWidth, o.frameHeight))
+                return fail(arg, "FW,FH in LU, each 1000..100000");
             frame = true;
         } else {
             return fail(arg, "unknown argument");

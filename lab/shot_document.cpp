@@ -32,8 +32,7 @@ struct Checker {
         } else {
             n = v.get<int64_t>();
         }
-        if (n < lo || n > hi)
-            return Fail(field, "out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        if (n < lo || n > hi) return Fail(field, "out of range " + std::to_string(lo) + ".." + std::to_string(hi));
         out = static_cast<int>(n);
         return true;
     }
@@ -51,8 +50,7 @@ struct Checker {
     }
 
     bool Pair(const json& v, const std::string& field, int64_t lo, int64_t hi, int& a, int& b) {
-        return Array(v, field, 2) && Int(v[0], field + "[0]", lo, hi, a) &&
-               Int(v[1], field + "[1]", lo, hi, b);
+        return Array(v, field, 2) && Int(v[0], field + "[0]", lo, hi, a) && Int(v[1], field + "[1]", lo, hi, b);
     }
 };
 
@@ -81,8 +79,7 @@ bool ReadShotDocument(const json& j, ShotDocument& doc, std::string& error) {
         if (!legal) return c.Fail("ballDiameter", "must be 150, 170, 210, 250, 280, 290 or 300");
         doc.ballDiameter = d;
     }
-    if ((v = Find(j, "dialogBaseUnitY")) && !c.Int(*v, "dialogBaseUnitY", 1, 1000, doc.dialogBaseUnitY))
-        return false;
+    if ((v = Find(j, "dialogBaseUnitY")) && !c.Int(*v, "dialogBaseUnitY", 1, 1000, doc.dialogBaseUnitY)) return false;
 
     if ((v = Find(j, "balls"))) {
         if (!c.Array(*v, "balls", kDocumentBalls)) return false;

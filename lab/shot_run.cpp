@@ -15,7 +15,7 @@ void PutHands(const Hands& hands, rules::CardState& cards) {
         h = rules::Hand{};
         for (int card : hands[size_t(p)]) {
             h.cards[++h.count] = card;
-            if (card > 0) cards.deck.Mark(card);  // cards in the hands count as dealt
+            if (card > 0) cards.deck.Mark(card); // cards in the hands count as dealt
         }
     }
 }

@@ -19,21 +19,21 @@ struct PocketedBall {
 };
 
 struct ShotResult {
-    table::TableState state;             // after the shot (or after the layout)
+    table::TableState state; // after the shot (or after the layout)
     Hands hands;
-    bool shot = false;                   // false: layout only
+    bool shot = false; // false: layout only
     std::vector<PocketedBall> pocketed;
     bool abnormalStop = false;
     long stepCalls = 0;
     uint32_t elapsedMs = 0;
-    std::vector<int> effects;            // sound events asked for from the shot's start on
+    std::vector<int> effects; // sound events asked for from the shot's start on
 
     // With resolve.
     bool resolve = false;
     std::vector<std::string> messages;
     bool cueInHand = false;
     bool foulTurn = false;
-    bool computerTurn = false;           // whether the computer's turn would run
+    bool computerTurn = false; // whether the computer's turn would run
     int winner = 0;
     bool matchReset = false;
 

@@ -13,10 +13,8 @@ namespace platform {
 
 namespace {
 
-int64_t SteadyNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -28,27 +26,21 @@ thread_local int waitDepth = 0;
 thread_local bool presenting = false;
 
 // Input held back while we waited stays queued until the next X event unless we wake the loop.
-void WakeEventLoop()
-{
-    if (!QCoreApplication::instance())
-        return;
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+void WakeEventLoop() {
+    if (!QCoreApplication::instance()) return;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
 } // namespace
 
 bool IsWaiting() { return waitDepth > 0; }
 
-void Delay(Clock& clock, int32_t ms)
-{
-    if (ms <= 0)
-        return;
+void Delay(Clock& clock, int32_t ms) {
+    if (ms <= 0) return;
     const uint32_t start = clock.Ticks();
     const uint32_t until = start + static_cast<uint32_t>(ms);
     ++waitDepth;
-    while (static_cast<int32_t>(clock.Ticks() - start) < ms)
-        clock.Idle(until);
+    while (static_cast<int32_t>(clock.Ticks() - start) < ms) clock.Idle(until);
     --waitDepth;
 }
 
@@ -56,19 +48,15 @@ void Delay(Clock& clock, int32_t ms)
 // zero with the program would hand a clock-seeded generator the same seed on every run.
 SystemClock::SystemClock() : startNs_(0), lastPresentNs_(SteadyNs()) {}
 
-uint32_t SystemClock::Ticks()
-{
+uint32_t SystemClock::Ticks() {
     // Truncated to 32 bits: the counter wraps at 2^32 ms like the system's own.
     return static_cast<uint32_t>(static_cast<uint64_t>((SteadyNs() - startNs_) / 1'000'000));
 }
 
-void SystemClock::PresentIfDue()
-{
-    if (!QCoreApplication::instance() || presenting)
-        return;
+void SystemClock::PresentIfDue() {
+    if (!QCoreApplication::instance() || presenting) return;
     const int64_t now = SteadyNs();
-    if (now - lastPresentNs_ < kPresentIntervalNs)
-        return;
+    if (now - lastPresentNs_ < kPresentIntervalNs) return;
     // Counted from the start, so the updates keep a steady 16 ms beat whatever the painting costs.
     lastPresentNs_ = now;
     presenting = true;
@@ -76,21 +64,17 @@ void SystemClock::PresentIfDue()
     presenting = false;
 }
 
-void SystemClock::SleepTowards(int64_t untilNs)
-{
+void SystemClock::SleepTowards(int64_t untilNs) {
     const int64_t now = SteadyNs();
     int64_t sleepNs = untilNs - now;
     if (QCoreApplication::instance()) {
         const int64_t toPresent = lastPresentNs_ + kPresentIntervalNs - now;
-        if (toPresent < sleepNs)
-            sleepNs = toPresent;
+        if (toPresent < sleepNs) sleepNs = toPresent;
     }
-    if (sleepNs > 0)
-        std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));
+    if (sleepNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));
 }
 
-void SystemClock::Idle(uint32_t untilTick)
-{
+void SystemClock::Idle(uint32_t untilTick) {
     ++waitDepth;
     PresentIfDue();
 
@@ -104,12 +88,10 @@ void SystemClock::Idle(uint32_t untilTick)
     }
     --waitDepth;
 
-    if (static_cast<int32_t>(Ticks() - untilTick) >= 0)
-        WakeEventLoop();
+    if (static_cast<int32_t>(Ticks() - untilTick) >= 0) WakeEventLoop();
 }
 
-uint32_t SystemClock::Hold(int ms)
-{
+uint32_t SystemClock::Hold(int ms) {
     // Counted from the end of the previous hold, so the drawing's own time is part of the hold;
     // after a paced wait the time has already gone by and only a due presentation is made.
     const int64_t untilNs = lastHoldEndNs_ + int64_t(ms > 0 ? ms : 0) * 1'000'000;

@@ -17,7 +17,10 @@ public:
     // once if that time has passed) and returns the whole milliseconds it waited. The motion loop's
     // unpaced passes are held so; the game's pacing leaves this time out. A virtual clock holds
     // nothing.
-    virtual uint32_t Hold(int ms) { (void)ms; return 0; }
+    virtual uint32_t Hold(int ms) {
+        (void)ms;
+        return 0;
+    }
 };
 
 // Waits until at least `ms` milliseconds have passed on `clock` (signed 32-bit difference);
@@ -35,6 +38,7 @@ public:
     uint32_t Ticks() override;
     void Idle(uint32_t untilTick) override;
     uint32_t Hold(int ms) override;
+
 private:
     // Presents when 16 ms have passed since the last presentation began.
     void PresentIfDue();
@@ -53,6 +57,7 @@ public:
     void Idle(uint32_t untilTick) override { now_ = untilTick; }
     void Advance(uint32_t ms) { now_ += ms; }
     void Set(uint32_t tick) { now_ = tick; }
+
 private:
     uint32_t now_;
 };

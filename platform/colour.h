@@ -6,8 +6,7 @@ namespace platform {
 
 using COLORREF = uint32_t;
 
-constexpr COLORREF RGB(int r, int g, int b)
-{
+constexpr COLORREF RGB(int r, int g, int b) {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
 // A colour matched to the nearest entry of the selected palette on a palette display.

@@ -17,13 +17,11 @@ namespace {
 class ClipFilter final : public QObject {
 public:
     std::optional<QRect> clip;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (clip && event->type() == QEvent::MouseMove) {
             const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             const QPoint inside = ClampToClip(global);
-            if (inside != global)
-                QCursor::setPos(inside);
+            if (inside != global) QCursor::setPos(inside);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -37,45 +35,36 @@ std::optional<QRect> clipRect;
 QPoint GetCursorPos() { return QCursor::pos(); }
 void SetCursorPos(QPoint screen) { QCursor::setPos(screen); }
 
-QWidget* SetCapture(QWidget* widget)
-{
+QWidget* SetCapture(QWidget* widget) {
     QWidget* previous = QWidget::mouseGrabber();
-    if (widget)
-        widget->grabMouse();
+    if (widget) widget->grabMouse();
     return previous;
 }
 
-void ReleaseCapture()
-{
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+void ReleaseCapture() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
 QWidget* GetCapture() { return QWidget::mouseGrabber(); }
 
-void ClipCursor(std::optional<QRect> screenRect)
-{
+void ClipCursor(std::optional<QRect> screenRect) {
     clipRect = screenRect && !screenRect->isEmpty() ? screenRect : std::nullopt;
     if (clipRect && !clipFilter && QCoreApplication::instance()) {
         clipFilter = new ClipFilter;
         clipFilter->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(clipFilter);
     }
-    if (clipFilter)
-        clipFilter->clip = clipRect;
+    if (clipFilter) clipFilter->clip = clipRect;
     if (clipRect && QCoreApplication::instance()) {
         const QPoint now = QCursor::pos();
-        if (ClampToClip(now) != now)
-            QCursor::setPos(ClampToClip(now));
+        if (ClampToClip(now) != now) QCursor::setPos(ClampToClip(now));
     }
 }
 
 std::optional<QRect> GetClipCursor() { return clipRect; }
 
-QPoint ClampToClip(QPoint screen)
-{
-    if (!clipRect)
-        return screen;
+QPoint ClampToClip(QPoint screen) {
+    if (!clipRect) return screen;
     return QPoint(std::clamp(screen.x(), clipRect->left(), clipRect->right()),
                   std::clamp(screen.y(), clipRect->top(), clipRect->bottom()));
 }

@@ -28,15 +28,39 @@ struct Size {
 enum MapMode : int { MM_TEXT = 1, MM_ISOTROPIC = 7, MM_ANISOTROPIC = 8 };
 enum BkMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 // Binary raster operations of pen or brush (P) with the surface (D).
-enum Rop2 : int { R2_BLACK = 1, R2_NOTMERGEPEN, R2_MASKNOTPEN, R2_NOTCOPYPEN, R2_MASKPENNOT, R2_NOT,
-                  R2_XORPEN, R2_NOTMASKPEN, R2_MASKPEN, R2_NOTXORPEN, R2_NOP, R2_MERGENOTPEN,
-                  R2_COPYPEN, R2_MERGEPENNOT, R2_MERGEPEN, R2_WHITE };
+enum Rop2 : int {
+    R2_BLACK = 1,
+    R2_NOTMERGEPEN,
+    R2_MASKNOTPEN,
+    R2_NOTCOPYPEN,
+    R2_MASKPENNOT,
+    R2_NOT,
+    R2_XORPEN,
+    R2_NOTMASKPEN,
+    R2_MASKPEN,
+    R2_NOTXORPEN,
+    R2_NOP,
+    R2_MERGENOTPEN,
+    R2_COPYPEN,
+    R2_MERGEPENNOT,
+    R2_MERGEPEN,
+    R2_WHITE
+};
 // Ternary raster operations of block transfers (pattern = current brush, source, destination).
 enum Rop3 : uint32_t {
-    SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046,
-    SRCERASE = 0x00440328, NOTSRCCOPY = 0x00330008, NOTSRCERASE = 0x001100A6,
-    MERGEPAINT = 0x00BB0226, PATCOPY = 0x00F00021, PATINVERT = 0x005A0049,
-    DSTINVERT = 0x00550009, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062,
+    SRCCOPY = 0x00CC0020,
+    SRCPAINT = 0x00EE0086,
+    SRCAND = 0x008800C6,
+    SRCINVERT = 0x00660046,
+    SRCERASE = 0x00440328,
+    NOTSRCCOPY = 0x00330008,
+    NOTSRCERASE = 0x001100A6,
+    MERGEPAINT = 0x00BB0226,
+    PATCOPY = 0x00F00021,
+    PATINVERT = 0x005A0049,
+    DSTINVERT = 0x00550009,
+    BLACKNESS = 0x00000042,
+    WHITENESS = 0x00FF0062,
 };
 
 // Drawing state starts as a fresh window context: pixel mapping, black 1-pixel pen, white brush,
@@ -109,8 +133,7 @@ public:
     // Pictures, in pixels, placed at a logical point. Icons: pixels with alpha under half are
     // transparent, the rest copied.
     void DrawIcon(int x, int y, const QImage& icon);
-    bool BitBlt(int x, int y, int width, int height, const QImage& source, int sourceX, int sourceY,
-                uint32_t rop);
+    bool BitBlt(int x, int y, int width, int height, const QImage& source, int sourceX, int sourceY, uint32_t rop);
 
     // The device colour a colour value is drawn in (palette-matched colours on palette displays
     // go to their nearest entry of the selected palette).
@@ -127,13 +150,15 @@ private:
     bool HasFill() const { return brush_.kind != CBrush::Kind::Null; }
     void SetupPen(QPainter& painter) const;
     void SetupBrush(QPainter& painter) const;
-    template <class Draw> void Figure(const QRect& box, Draw draw);
-    template <class Paint> void PaintMask(Mask& mask, bool pen, bool brush, Paint paint) const;
-    template <class Paint> void PaintFigure(const QRect& box, Paint paint);
+    template <class Draw>
+    void Figure(const QRect& box, Draw draw);
+    template <class Paint>
+    void PaintMask(Mask& mask, bool pen, bool brush, Paint paint) const;
+    template <class Paint>
+    void PaintFigure(const QRect& box, Paint paint);
     void Composite(const Mask& mask);
     void StepLine(Mask& mask, QPoint from, QPoint to);
-    void Plot(QRgb* pixel, int x, int y, uint8_t role, QRgb pen, QRgb fill, QRgb text, QRgb back,
-              QRgb tilePixel) const;
+    void Plot(QRgb* pixel, int x, int y, uint8_t role, QRgb pen, QRgb fill, QRgb text, QRgb back, QRgb tilePixel) const;
     QRgb BrushPixel(int x, int y, bool& draw) const;
     QFont DeviceFont() const;
 

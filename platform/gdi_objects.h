@@ -9,8 +9,14 @@
 namespace platform {
 
 enum PenStyle : int { PS_SOLID = 0, PS_NULL = 5 };
-enum HatchStyle : int { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3,
-                        HS_CROSS = 4, HS_DIAGCROSS = 5 };
+enum HatchStyle : int {
+    HS_HORIZONTAL = 0,
+    HS_VERTICAL = 1,
+    HS_FDIAGONAL = 2,
+    HS_BDIAGONAL = 3,
+    HS_CROSS = 4,
+    HS_DIAGCROSS = 5
+};
 
 // A pen of `width` logical units; 0 or anything under one pixel draws one pixel wide.
 struct CPen {
@@ -33,10 +39,8 @@ struct CBrush {
     CBrush() = default;
     explicit CBrush(COLORREF solid) : kind(Kind::Solid), colour(solid) {}
     CBrush(int hatchStyle, COLORREF lines) : kind(Kind::Hatched), colour(lines), hatch(hatchStyle) {}
-    explicit CBrush(const QImage& pattern)
-        : kind(Kind::Pattern), tile(pattern.convertToFormat(QImage::Format_RGB32)) {}
-    static CBrush Null()
-    {
+    explicit CBrush(const QImage& pattern) : kind(Kind::Pattern), tile(pattern.convertToFormat(QImage::Format_RGB32)) {}
+    static CBrush Null() {
         CBrush b;
         b.kind = Kind::Null;
         return b;

@@ -15,8 +15,7 @@ namespace {
 
 constexpr unsigned kIconMask = 0xF0;
 
-QMessageBox::Icon IconFor(unsigned type)
-{
+QMessageBox::Icon IconFor(unsigned type) {
     switch (type & kIconMask) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
@@ -27,15 +26,12 @@ QMessageBox::Icon IconFor(unsigned type)
 
 } // namespace
 
-bool InstallJapaneseTranslations(QCoreApplication& app)
-{
+bool InstallJapaneseTranslations(QCoreApplication& app) {
     // Loaded once per application; the translator lives as long as the application does.
     static const char* kMarker = "velkaroJapaneseTranslator";
-    if (app.property(kMarker).toBool())
-        return true;
+    if (app.property(kMarker).toBool()) return true;
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
@@ -44,14 +40,12 @@ bool InstallJapaneseTranslations(QCoreApplication& app)
     return true;
 }
 
-int QtMessageBoxes::Show(const std::string& text, unsigned type, const std::string& caption)
-{
+int QtMessageBoxes::Show(const std::string& text, unsigned type, const std::string& caption) {
     const unsigned buttons = type & kButtonMask;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return buttons == MB_YESNO ? IDYES : IDOK;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return buttons == MB_YESNO ? IDYES : IDOK;
 
-    QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // the game's texts are never markup
     switch (buttons) {
     case MB_OKCANCEL:
@@ -71,8 +65,7 @@ int QtMessageBoxes::Show(const std::string& text, unsigned type, const std::stri
         break;
     }
     // The game's buttons are plain text buttons, whatever icons the desktop's theme gives its own.
-    for (QAbstractButton* b : box.buttons())
-        b->setIcon(QIcon());
+    for (QAbstractButton* b : box.buttons()) b->setIcon(QIcon());
     switch (box.exec()) {
     case QMessageBox::Cancel: return IDCANCEL;
     case QMessageBox::Yes: return IDYES;

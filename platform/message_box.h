@@ -45,7 +45,11 @@ public:
 // MB_OK / MB_OKCANCEL and YES for MB_YESNO.
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
-    struct Shown { std::string text; unsigned type; std::string caption; };
+    struct Shown {
+        std::string text;
+        unsigned type;
+        std::string caption;
+    };
     using MessageBoxes::Show;
     int Show(const std::string& text, unsigned type, const std::string& caption) override;
     std::deque<int> answers;

@@ -9,8 +9,7 @@ namespace {
 int bppOverride = 0;
 }
 
-int Palette::NearestIndex(COLORREF colour) const
-{
+int Palette::NearestIndex(COLORREF colour) const {
     const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
     int best = -1;
     int bestDistance = 0;
@@ -26,16 +25,13 @@ int Palette::NearestIndex(COLORREF colour) const
     return best;
 }
 
-COLORREF Palette::EntryColour(int index) const
-{
-    if (index < 0 || index >= Size())
-        return RGB(0, 0, 0);
+COLORREF Palette::EntryColour(int index) const {
+    if (index < 0 || index >= Size()) return RGB(0, 0, 0);
     const PaletteEntry& e = entries_[size_t(index)];
     return RGB(e.red, e.green, e.blue);
 }
 
-Palette BuildGamePalette()
-{
+Palette BuildGamePalette() {
     static constexpr uint8_t kLevels[5] = {0, 64, 128, 192, 255};
     std::vector<PaletteEntry> entries(128);
     entries[0] = {255, 255, 255, PC_RESERVED};
@@ -48,10 +44,8 @@ Palette BuildGamePalette()
     return Palette(std::move(entries));
 }
 
-int DisplayBitsPerPixel()
-{
-    if (bppOverride > 0)
-        return bppOverride;
+int DisplayBitsPerPixel() {
+    if (bppOverride > 0) return bppOverride;
     static const int fromEnvironment = [] {
         const char* value = std::getenv("VELKARO_DISPLAY_BPP");
         const int bpp = value ? std::atoi(value) : 0;

@@ -23,6 +23,7 @@ public:
     // -1 for an empty palette.
     int NearestIndex(COLORREF colour) const;
     COLORREF EntryColour(int index) const;
+
 private:
     std::vector<PaletteEntry> entries_;
 };

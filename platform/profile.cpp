@@ -100,8 +100,7 @@ struct Location {
     std::optional<KeyLine> key;
 };
 
-Location Find(const std::string& data, const std::vector<Line>& lines, std::string_view section,
-              std::string_view key) {
+Location Find(const std::string& data, const std::vector<Line>& lines, std::string_view section, std::string_view key) {
     Location loc;
     // Keys before the first header belong to no section and are never found.
     if (section.empty()) return loc;
@@ -126,8 +125,7 @@ Location Find(const std::string& data, const std::vector<Line>& lines, std::stri
 }
 
 // The raw value of a key, or nothing when the file, section or key is missing.
-std::optional<std::string> ReadValue(const std::string& fileName, const std::string& section,
-                                     const std::string& key) {
+std::optional<std::string> ReadValue(const std::string& fileName, const std::string& section, const std::string& key) {
     // A directory, an unreadable file or a failing read is a missing file.
     auto data = ReadWholeFile(ProfilePath(fileName));
     if (!data) return std::nullopt;
@@ -168,8 +166,10 @@ bool WriteWholeFile(const std::string& linkOrPath, const std::string& data) {
         while (ok && done < data.size()) {
             ssize_t n = ::write(fd, data.data() + done, data.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) ok = false;
-            else done += size_t(n);
+            if (n <= 0)
+                ok = false;
+            else
+                done += size_t(n);
         }
         ok = ::close(fd) == 0 && ok;
         if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
@@ -191,15 +191,16 @@ bool NamesFit(const std::string& section, const std::string& key) {
     const auto fits = [](const std::string& name) {
         return !name.empty() && !HasLineBreak(name) && !IsBlank(name.front()) && !IsBlank(name.back());
     };
-    return fits(section) && fits(key) && section.find(']') == std::string::npos &&
-           key.find('=') == std::string::npos && key.front() != ';' && key.front() != '[';
+    return fits(section) && fits(key) && section.find(']') == std::string::npos && key.find('=') == std::string::npos &&
+           key.front() != ';' && key.front() != '[';
 }
 
 // The value as stored: reading trims blanks at either end and takes off one pair of matching
 // quotes, so such a value goes in quotes to read back as it was written.
 std::string StoredValue(const std::string& text) {
     const bool edgeBlank = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
-    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    const bool quoted =
+        text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
     return edgeBlank || quoted ? "\"" + text + "\"" : text;
 }
 
@@ -226,8 +227,7 @@ std::string ProfilePath(const std::string& fileName) {
     return exact.string();
 }
 
-int ProfileReadInt(const std::string& fileName, const std::string& section, const std::string& key,
-                   int defaultValue) {
+int ProfileReadInt(const std::string& fileName, const std::string& section, const std::string& key, int defaultValue) {
     auto value = ReadValue(fileName, section, key);
     // An empty value reads like a missing one, as the Windows service does.
     if (!value || value->empty()) return defaultValue;
@@ -245,13 +245,12 @@ int ProfileReadInt(const std::string& fileName, const std::string& section, cons
     return static_cast<int32_t>(n);
 }
 
-std::string ProfileReadString(const std::string& fileName, const std::string& section,
-                              const std::string& key, const std::string& defaultValue, int capacity) {
+std::string ProfileReadString(const std::string& fileName, const std::string& section, const std::string& key,
+                              const std::string& defaultValue, int capacity) {
     auto found = ReadValue(fileName, section, key);
     std::string value = found ? *found : defaultValue;
     // A value wrapped in matching quotes is returned without them.
-    if (found && value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (found && value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     if (capacity <= 0) return {};
     size_t limit = size_t(capacity - 1);
@@ -266,8 +265,8 @@ std::string ProfileReadString(const std::string& fileName, const std::string& se
     return value.substr(0, keep);
 }
 
-bool ProfileWriteString(const std::string& fileName, const std::string& section,
-                        const std::string& key, const std::string& text) {
+bool ProfileWriteString(const std::string& fileName, const std::string& section, const std::string& key,
+                        const std::string& text) {
     // A line break would let a value, key or section forge other lines of the file.
     if (!NamesFit(section, key) || HasLineBreak(text)) return false;
     const std::string value = StoredValue(text);
@@ -289,7 +288,9 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
     // What ends the file's unterminated last line without changing how it reads: after a lone CR
     // (which reading drops) an LF alone, so the line does not gain a CR.
     const std::string terminator = !data.empty() && data.back() == '\r' ? "\n" : eol;
-    const auto unterminated = [&data](const Line& l) { return l.next == data.size() && (data.empty() || data.back() != '\n'); };
+    const auto unterminated = [&data](const Line& l) {
+        return l.next == data.size() && (data.empty() || data.back() != '\n');
+    };
 
     Location loc = Find(data, lines, section, key);
     if (loc.key) {

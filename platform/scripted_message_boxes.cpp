@@ -3,8 +3,7 @@
 
 namespace platform {
 
-int ScriptedMessageBoxes::Show(const std::string& text, unsigned type, const std::string& caption)
-{
+int ScriptedMessageBoxes::Show(const std::string& text, unsigned type, const std::string& caption) {
     shown.push_back({text, type, caption});
     if (!answers.empty()) {
         const int answer = answers.front();

@@ -5,15 +5,10 @@
 
 namespace platform {
 
-Surface::Surface(QSize size, QRgb fill) : fill_(fill)
-{
-    Resize(size);
-}
+Surface::Surface(QSize size, QRgb fill) : fill_(fill) { Resize(size); }
 
-void Surface::Resize(QSize size)
-{
-    if (size == image_.size() && !image_.isNull())
-        return;
+void Surface::Resize(QSize size) {
+    if (size == image_.size() && !image_.isNull()) return;
     QImage next(size.isValid() ? size : QSize(0, 0), QImage::Format_RGB32);
     next.fill(fill_);
     if (!image_.isNull() && !next.isNull()) {
@@ -25,34 +20,26 @@ void Surface::Resize(QSize size)
     MarkDirty(image_.rect());
 }
 
-void Surface::MarkDirty(const QRect& deviceRect)
-{
+void Surface::MarkDirty(const QRect& deviceRect) {
     const QRect r = deviceRect.intersected(image_.rect());
-    if (r.isEmpty())
-        return;
+    if (r.isEmpty()) return;
     dirty_ |= r;
-    if (widget_)
-        widget_->update(r);
+    if (widget_) widget_->update(r);
 }
 
 void Surface::Present() { Present(widget_); }
 
-void Surface::Present(QWidget* widget)
-{
+void Surface::Present(QWidget* widget) {
     // The repaint's paint event clears the region; clear it here too for a widget that is hidden
     // or not ours, so the next present never sends it again.
-    if (widget && !dirty_.isEmpty())
-        widget->repaint(dirty_);
+    if (widget && !dirty_.isEmpty()) widget->repaint(dirty_);
     dirty_ = QRect();
 }
 
-void Surface::Paint(QPainter& painter, const QRect& exposed)
-{
+void Surface::Paint(QPainter& painter, const QRect& exposed) {
     const QRect r = exposed.intersected(image_.rect());
-    if (r.contains(dirty_))
-        dirty_ = QRect();
-    if (r.isEmpty())
-        return;
+    if (r.contains(dirty_)) dirty_ = QRect();
+    if (r.isEmpty()) return;
     // Source mode: a straight copy, no blending of the opaque picture.
     const QPainter::CompositionMode previous = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_Source);

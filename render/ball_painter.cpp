@@ -23,8 +23,7 @@ using table::Trunc;
 const COLORREF kExactWhite = platform::RGB(255, 255, 255);
 const COLORREF kExactSilver = platform::RGB(192, 192, 192);
 
-void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body)
-{
+void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const int D = g.BallDiameter, r = g.BallRadius;
@@ -48,8 +47,7 @@ void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body)
     table::Rect B{x + bx, y + by, x + D - bx, y + D - by};
     const int bw = B.right - B.left, bh = B.bottom - B.top;
     int z = std::max(bw, bh);
-    if (id <= 9)
-        z -= 6;
+    if (id <= 9) z -= 6;
     if (g.FrameWidth > 9000)
         z += 20;
     else if (g.FrameWidth > 7000)
@@ -67,16 +65,13 @@ void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body)
         rc.bottom += dy;
     };
     auto discAndText = [&] {
-        if (wide)
-            dc.Ellipse(Q.left, Q.top, Q.right, Q.bottom);
+        if (wide) dc.Ellipse(Q.left, Q.top, Q.right, Q.bottom);
         dc.TextOut(B.left, B.top, text);
     };
     const int X = x + r, Y = y + r;
     constexpr double alpha = 0.44857142857142857, beta = 1.0666666666666667;
     switch (phase) {
-    case 0:
-        discAndText();
-        break;
+    case 0: discAndText(); break;
     case 1:
     case 6: {
         const int shift = phase == 1 ? r / 4 : -(r / 4);
@@ -98,33 +93,27 @@ void DrawNumber(Canvas& c, int x, int y, int id, int phase, COLORREF body)
         dc.Chord(x, y, x + D, y + D, Trunc(X - r * std::cos(alpha)), Trunc(Y + r * std::sin(alpha)),
                  Trunc(X - r * std::cos(beta)), Trunc(Y + r * std::sin(beta)));
         break;
-    default:
-        break;  // 3, 4, 7: the number is turned away
+    default: break; // 3, 4, 7: the number is turned away
     }
 }
 
-bool Overlaps(const table::Rect& a, const table::Rect& b)
-{
+bool Overlaps(const table::Rect& a, const table::Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 } // namespace
 
-COLORREF BallColour(int id)
-{
-    if (id == 0)
-        return PALETTERGB(255, 255, 255);
+COLORREF BallColour(int id) {
+    if (id == 0) return PALETTERGB(255, 255, 255);
     static const COLORREF kColours[8] = {
-        PALETTERGB(0, 0, 0),     PALETTERGB(200, 200, 31), PALETTERGB(0, 0, 128), PALETTERGB(255, 0, 0),
-        PALETTERGB(0, 0, 255),   PALETTERGB(255, 128, 0),  PALETTERGB(0, 128, 64), PALETTERGB(128, 64, 0),
+        PALETTERGB(0, 0, 0),   PALETTERGB(200, 200, 31), PALETTERGB(0, 0, 128),  PALETTERGB(255, 0, 0),
+        PALETTERGB(0, 0, 255), PALETTERGB(255, 128, 0),  PALETTERGB(0, 128, 64), PALETTERGB(128, 64, 0),
     };
     return kColours[id % 8];
 }
 
-int NumberFontIndex(int phase, int ballDiameter)
-{
-    if (ballDiameter <= 160)
-        return 0;
+int NumberFontIndex(int phase, int ballDiameter) {
+    if (ballDiameter <= 160) return 0;
     switch (phase) {
     case 0: return 0;
     case 2:
@@ -133,8 +122,7 @@ int NumberFontIndex(int phase, int ballDiameter)
     }
 }
 
-int RollingPhase(const table::BallMotion& m)
-{
+int RollingPhase(const table::BallMotion& m) {
     int phase = m.steps != 0 ? m.stepCount % 7 : 0;
     if (m.dirY > 0) {
         // Rolling toward the viewer turns the marks the other way round.
@@ -148,8 +136,7 @@ int RollingPhase(const table::BallMotion& m)
     return phase;
 }
 
-void DrawBall(Canvas& c, int x, int y, int id)
-{
+void DrawBall(Canvas& c, int x, int y, int id) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const int D = g.BallDiameter;
@@ -171,8 +158,7 @@ void DrawBall(Canvas& c, int x, int y, int id)
     const COLORREF body = BallColour(id);
     if (pictured) {
         const QImage& picture = c.res.CueBall[std::min(phase, 3)];
-        if (!picture.isNull())
-            dc.DrawIcon(x, y, picture);
+        if (!picture.isNull()) dc.DrawIcon(x, y, picture);
     } else if (id <= 8) {
         dc.SelectObject(CPen(PS_SOLID, 1, body));
         dc.SelectObject(CBrush(body));
@@ -191,8 +177,7 @@ void DrawBall(Canvas& c, int x, int y, int id)
         dc.SelectObject(CBrush(body));
         dc.FloodFill(X, Y, kExactSilver);
     }
-    if (id >= 1)
-        DrawNumber(c, x, y, id, phase, body);
+    if (id >= 1) DrawNumber(c, x, y, id, phase, body);
 
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
@@ -202,8 +187,7 @@ void DrawBall(Canvas& c, int x, int y, int id)
     dc.SetBkMode(oldMode);
 }
 
-void EraseBall(Canvas& c, int x, int y)
-{
+void EraseBall(Canvas& c, int x, int y) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const int D = g.BallDiameter;
@@ -217,20 +201,16 @@ void EraseBall(Canvas& c, int x, int y)
     dc.SetBkMode(oldMode);
 
     for (const table::Rect* spot : {&g.LeftSpot, &g.CentreSpot, &g.RightSpot})
-        if (g.SpotsLaidOut && Overlaps(*spot, area))
-            DrawSpot(c, *spot);
+        if (g.SpotsLaidOut && Overlaps(*spot, area)) DrawSpot(c, *spot);
     for (int id = 0; id <= table::LastBall; ++id) {
-        if (id == c.t.Shot.CurrentBall)
-            continue;
+        if (id == c.t.Shot.CurrentBall) continue;
         const table::Point p = c.t.Document.BallPos[id];
         // Only a real overlap: a sliver of 10 LU or less is left as it is.
         const int w = std::min(p.x + D + 30, area.right) - std::max(p.x, area.left);
         const int h = std::min(p.y + D + 30, area.bottom) - std::max(p.y, area.top);
-        if (w > 10 && h > 10)
-            DrawBall(c, p.x, p.y, id);
+        if (w > 10 && h > 10) DrawBall(c, p.x, p.y, id);
     }
-    if (c.placementState == 1)
-        DrawHeadLine(c, table::SpotInset(g));
+    if (c.placementState == 1) DrawHeadLine(c, table::SpotInset(g));
 }
 
 } // namespace render

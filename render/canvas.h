@@ -16,15 +16,15 @@ inline platform::Palette CreateGamePalette() { return platform::BuildGamePalette
 struct ViewResources {
     platform::Palette GamePalette = CreateGamePalette();
     platform::COLORREF ClothColour = platform::PALETTERGB(0, 128, 64);
-    platform::CFont NumberFonts[2][3];  // [0] one-digit balls, [1] two-digit balls; by font index
-    QImage CueBall[4];                  // by rolling phase 0..3; null at D = 290 and 300
+    platform::CFont NumberFonts[2][3]; // [0] one-digit balls, [1] two-digit balls; by font index
+    QImage CueBall[4];                 // by rolling phase 0..3; null at D = 290 and 300
     QImage BackgroundTile, RailTile, CushionTile, CardStripTile;
 };
 
 // What aiming has drawn and the eraser needs again: the guide's legs and the push cue's offsets.
 struct AimMarks {
     table::Point GuideFirst, GuideSecond;
-    float PushOffset = 0.0f, DrawnPushOffset = 0.0f;  // push-mode cue offsets in ball diameters
+    float PushOffset = 0.0f, DrawnPushOffset = 0.0f; // push-mode cue offsets in ball diameters
 };
 
 // The one call out of the drawing code: the stroke animation's waits.

@@ -14,19 +14,15 @@ enum Role : uint8_t { kNone, kFill, kPen };
 
 // Which part of the sample a device coordinate maps to: the first `k` and last `k` of the box
 // keep their distance to the near edge, the rest maps to the middle.
-int SampleIndex(int v, int low, int high, int k, int pad)
-{
-    if (v < low + k)
-        return pad + (v - low);
-    if (v >= high - k)
-        return pad + 2 * k - (high - v);
+int SampleIndex(int v, int low, int high, int k, int pad) {
+    if (v < low + k) return pad + (v - low);
+    if (v >= high - k) return pad + 2 * k - (high - v);
     return pad + k;
 }
 
 } // namespace
 
-void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom)
-{
+void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom) {
     const QRect box = dc.LPtoDP(left, top, right, bottom);
     const platform::CPen& pen = dc.GetPen();
     const platform::CBrush& brush = dc.GetBrush();
@@ -47,8 +43,7 @@ void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom)
         sdc.SelectObject(hasPen ? platform::CPen(platform::PS_SOLID, penPixels, platform::RGB(255, 0, 0))
                                 : platform::CPen::Null());
         platform::CBrush fill(platform::RGB(0, 0, 255));
-        if (brush.kind == platform::CBrush::Kind::Null)
-            fill = platform::CBrush::Null();
+        if (brush.kind == platform::CBrush::Kind::Null) fill = platform::CBrush::Null();
         sdc.SelectObject(fill);
         sdc.Rectangle(pad, pad, pad + 2 * k, pad + 2 * k);
     }
@@ -58,8 +53,7 @@ void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom)
     };
 
     const QRect area = box.adjusted(-pad, -pad, pad, pad).intersected(dc.GetSurface().Rect());
-    if (area.isEmpty())
-        return;
+    if (area.isEmpty()) return;
     const QRgb penColour = 0xFF000000u | (dc.ResolveColour(pen.colour) & 0xFFFFFFu);
     const QRgb solid = 0xFF000000u | (dc.ResolveColour(brush.colour) & 0xFFFFFFu);
     const QRgb back = 0xFF000000u | (dc.ResolveColour(dc.GetBkColor()) & 0xFFFFFFu);
@@ -68,7 +62,7 @@ void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom)
 
     // Each distinct sample row becomes runs of one role; rows repeat in the middle of the box.
     struct Run {
-        int from, to;  // device x, inclusive
+        int from, to; // device x, inclusive
         uint8_t role;
     };
     std::vector<Run> runs;
@@ -76,8 +70,7 @@ void FastRectangle(platform::CDC& dc, int left, int top, int right, int bottom)
     QImage& image = dc.GetSurface().Image();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int sy = SampleIndex(y, box.top(), box.top() + box.height(), k, pad);
-        if (sy < 0 || sy >= size)
-            continue;
+        if (sy < 0 || sy >= size) continue;
         if (sy != lastSampleRow) {
             runs.clear();
             for (int x = area.left(); x <= area.right(); ++x) {

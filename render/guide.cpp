@@ -6,8 +6,7 @@ namespace render {
 
 namespace {
 
-void Ghost(platform::CDC& dc, const table::TableGeometry& g, table::Point p)
-{
+void Ghost(platform::CDC& dc, const table::TableGeometry& g, table::Point p) {
     const int D = g.BallDiameter, r = g.BallRadius;
     dc.LineTo(p.x + r, p.y + r);
     dc.Ellipse(p.x, p.y, p.x + D, p.y + D);
@@ -21,11 +20,8 @@ struct GuideDrawing {
     explicit GuideDrawing(platform::CDC& d)
         : dc(d), oldRop(d.SetROP2(platform::R2_XORPEN)),
           oldPen(d.SelectObject(platform::CPen(platform::PS_SOLID, 5, platform::PALETTERGB(255, 255, 255)))),
-          oldBrush(d.SelectObject(platform::CBrush::Null()))
-    {
-    }
-    ~GuideDrawing()
-    {
+          oldBrush(d.SelectObject(platform::CBrush::Null())) {}
+    ~GuideDrawing() {
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
         dc.SetROP2(oldRop);
@@ -33,8 +29,7 @@ struct GuideDrawing {
 };
 
 // The guide's lines from the cue ball's centre, ending at a ghost ball where a leg meets a ball.
-void DrawLines(Canvas& c, const table::GuideLines& lines)
-{
+void DrawLines(Canvas& c, const table::GuideLines& lines) {
     GuideDrawing pen(c.dc);
     c.dc.MoveTo(lines.centre.x, lines.centre.y);
     if (lines.ghostOnFirst) {
@@ -50,8 +45,7 @@ void DrawLines(Canvas& c, const table::GuideLines& lines)
 
 } // namespace
 
-void DrawGuide(Canvas& c, const table::GuideLines& lines)
-{
+void DrawGuide(Canvas& c, const table::GuideLines& lines) {
     DrawLines(c, lines);
     // The eraser finds the legs again; a guide stopped by a ball at once leaves them as they were.
     if (!lines.ghostOnFirst) {
@@ -60,8 +54,7 @@ void DrawGuide(Canvas& c, const table::GuideLines& lines)
     }
 }
 
-void EraseCueAndGuide(Canvas& c, const table::GuideLines& lines)
-{
+void EraseCueAndGuide(Canvas& c, const table::GuideLines& lines) {
     DrawCue(c, c.t.Shot.AimPoint, c.t.Shot.CurrentBallPos);
     DrawLines(c, lines);
 }

@@ -7,14 +7,12 @@
 
 namespace render {
 
-void AnimateCueStroke(Canvas& c, table::Point p, table::Point cue, int e)
-{
+void AnimateCueStroke(Canvas& c, table::Point p, table::Point cue, int e) {
     const int D = c.t.Geometry.BallDiameter, R = c.t.Geometry.BallRadius;
     const table::Point C{cue.x + R, cue.y + R};
     const int64_t dx = int64_t(p.x) - C.x, dy = int64_t(p.y) - C.y;
     const int m = int(std::sqrt(double(dy * dy + dx * dx)));
-    if (m == 0)
-        return;  // no direction to stroke in
+    if (m == 0) return; // no direction to stroke in
     const table::Point butt{int(C.x + (int64_t(100) * D * dx) / m), int(C.y + (int64_t(100) * D * dy) / m)};
     const float ux = float(dx) / float(m), uy = float(dy) / float(m);
     const int h = e / 2;

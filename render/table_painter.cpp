@@ -22,26 +22,22 @@ const COLORREF kBlack = PALETTERGB(0, 0, 0);
 
 using table::Trunc;
 
-void Line(platform::CDC& dc, int x1, int y1, int x2, int y2)
-{
+void Line(platform::CDC& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
 }
 
-void ClosedOutline(platform::CDC& dc, std::initializer_list<platform::Point> corners)
-{
+void ClosedOutline(platform::CDC& dc, std::initializer_list<platform::Point> corners) {
     platform::Point points[5];
     int n = 0;
-    for (const platform::Point& p : corners)
-        points[n++] = p;
+    for (const platform::Point& p : corners) points[n++] = p;
     points[n++] = points[0];
     dc.Polyline(points, n);
 }
 
 } // namespace
 
-void DrawTableBed(Canvas& c)
-{
+void DrawTableBed(Canvas& c) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const int W = c.ClientWidth(), H = c.ClientHeight();
@@ -71,8 +67,8 @@ void DrawTableBed(Canvas& c)
     const double s = m * std::sin(0.5233333333333333), k = m * std::cos(0.5233333333333333);
     const int cx = (C.left + C.right) / 2;
     auto mouth = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
-        const platform::Point p[4] = {{Trunc(x0), Trunc(y0)}, {Trunc(x1), Trunc(y1)},
-                                      {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+        const platform::Point p[4] = {
+            {Trunc(x0), Trunc(y0)}, {Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
         dc.PolyBezier(p, 4);
     };
     {
@@ -120,24 +116,33 @@ void DrawTableBed(Canvas& c)
     const bool fill = D > 170;
     auto piece = [&](std::initializer_list<platform::Point> corners, int seedX, int seedY) {
         ClosedOutline(dc, corners);
-        if (fill)
-            dc.FloodFill(seedX, seedY, kBlack);
+        if (fill) dc.FloodFill(seedX, seedY, kBlack);
     };
     piece({{C.left + h, C.top}, {cx - l - 10, C.top}, {cx - l - 10 - i, C.top + q}, {C.left + h + i, C.top + q}},
           C.left + h + 2 * l, C.top + 20);
-    piece({{C.right - h - 10, C.top}, {cx + l + 10, C.top}, {cx + l + 10 + i, C.top + q},
+    piece({{C.right - h - 10, C.top},
+           {cx + l + 10, C.top},
+           {cx + l + 10 + i, C.top + q},
            {C.right - h - 10 - i, C.top + q}},
           C.right - h - 10 - 2 * l, C.top + 20);
-    piece({{C.left + h + 10, C.bottom}, {cx - l - 10, C.bottom}, {cx - l - 10 - i, C.bottom - q},
+    piece({{C.left + h + 10, C.bottom},
+           {cx - l - 10, C.bottom},
+           {cx - l - 10 - i, C.bottom - q},
            {C.left + h + 10 + i, C.bottom - q}},
           C.left + h + 10 + 2 * l, C.bottom - 20);
-    piece({{C.right - h - 20, C.bottom}, {cx + l + 10, C.bottom}, {cx + l + 10 + i, C.bottom - q},
+    piece({{C.right - h - 20, C.bottom},
+           {cx + l + 10, C.bottom},
+           {cx + l + 10 + i, C.bottom - q},
            {C.right - h - 20 - i, C.bottom - q}},
           C.right - h - 20 - 2 * l, C.bottom - 20);
-    piece({{C.left, C.top + h + 20}, {C.left, C.bottom - h - 20}, {C.left + q, C.bottom - h - 20 - i},
+    piece({{C.left, C.top + h + 20},
+           {C.left, C.bottom - h - 20},
+           {C.left + q, C.bottom - h - 20 - i},
            {C.left + q, C.top + h + 20 + i + 20}},
           C.left + 20, C.top + h + 20 + 2 * l);
-    piece({{C.right, C.top + h + 20}, {C.right, C.bottom - h - 20}, {C.right - q, C.bottom - h - 20 - i},
+    piece({{C.right, C.top + h + 20},
+           {C.right, C.bottom - h - 20},
+           {C.right - q, C.bottom - h - 20 - i},
            {C.right - q, C.top + h + 20 + i}},
           C.right - 20, C.top + h + 20 + 2 * l);
 
@@ -154,8 +159,7 @@ void DrawTableBed(Canvas& c)
     DrawPockets(c);
 }
 
-void DrawPockets(Canvas& c)
-{
+void DrawPockets(Canvas& c) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, platform::RGB(0, 0, 0)));
@@ -172,8 +176,7 @@ void DrawPockets(Canvas& c)
     dc.SelectObject(oldBrush);
 }
 
-void DrawDiamondMarks(Canvas& c)
-{
+void DrawDiamondMarks(Canvas& c) {
     platform::CDC& dc = c.dc;
     const table::TableGeometry& g = c.t.Geometry;
     const table::Rect& ra = g.RackArea;
@@ -188,8 +191,7 @@ void DrawDiamondMarks(Canvas& c)
     const int left = Trunc(ra.left - o), right = Trunc(ra.right + o), top = Trunc(ra.top - o),
               bottom = Trunc(ra.bottom + o);
     for (int step = 1; step <= 7; ++step) {
-        if (step == 4)
-            continue;  // the middle pocket
+        if (step == 4) continue; // the middle pocket
         diamond(left + step * dx, top);
         diamond(left + step * dx, bottom);
     }
@@ -201,8 +203,7 @@ void DrawDiamondMarks(Canvas& c)
     dc.SelectObject(oldBrush);
 }
 
-void DrawSpot(Canvas& c, const table::Rect& sq)
-{
+void DrawSpot(Canvas& c, const table::Rect& sq) {
     platform::CDC& dc = c.dc;
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 0, platform::RGB(0, 0, 0)));
     const CBrush oldBrush = dc.SelectObject(CBrush(PALETTERGB(0, 0, 128)));
@@ -215,26 +216,22 @@ void DrawSpot(Canvas& c, const table::Rect& sq)
     dc.SelectObject(oldBrush);
 }
 
-void DrawSpots(Canvas& c, int a)
-{
+void DrawSpots(Canvas& c, int a) {
     // The game lays the spots out at its first full paint; a table not painted yet gets them here.
     table::TableGeometry g = c.t.Geometry;
-    if (!g.SpotsLaidOut)
-        table::LayOutSpots(g);
+    if (!g.SpotsLaidOut) table::LayOutSpots(g);
     DrawSpot(c, g.LeftSpot);
     DrawSpot(c, g.CentreSpot);
     DrawSpot(c, g.RightSpot);
     // The line stays while the cue ball is still being placed for the break (state 1), so that a
     // repaint in the middle of the placement does not lose it.
     const bool preparingBreak = c.t.Shot.BreakShot && c.placementState <= 1;
-    if (preparingBreak || c.t.Game.CueInHand)
-        DrawHeadLine(c, a);
+    if (preparingBreak || c.t.Game.CueInHand) DrawHeadLine(c, a);
 }
 
-void DrawHeadLine(Canvas& c, int a)
-{
+void DrawHeadLine(Canvas& c, int a) {
     platform::CDC& dc = c.dc;
-    (void)a;  // the same inset as the layout's
+    (void)a; // the same inset as the layout's
     const table::HeadLine line = table::HeadLineOf(c.t.Geometry);
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 10, PALETTERGB(0, 0, 0)));
     Line(dc, line.x, line.top, line.x, line.bottom);

@@ -24,7 +24,7 @@ std::span<const SettingKey> SettingKeys() { return kKeys; }
 
 void ApplySetting(AppSettings& settings, const SettingKey& key, int stored) {
     if (const auto* flag = std::get_if<bool AppSettings::*>(&key.member))
-        settings.**flag = stored == 1;
+        settings.** flag = stored == 1;
     else
         settings.*std::get<int AppSettings::*>(key.member) = stored;
 }

@@ -18,7 +18,7 @@ struct AppSettings {
     int ShotMode;
     int UserLevel;
     int GameSpeed;
-    int VsComputer;  // key Computer
+    int VsComputer; // key Computer
     int ShowComputerCard;
 };
 

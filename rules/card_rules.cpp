@@ -40,7 +40,7 @@ void Game::FlashCard(int card, int x) {
 bool Game::RemoveMatchingCards(int ball) {
     VELKARO_ASSERT(ball >= 1 && ball <= 15);
     VELKARO_ASSERT_PLAYER(table.CurrentPlayer);
-    if (ball > 13) return true;  // balls 14 and 15 need no card
+    if (ball > 13) return true; // balls 14 and 15 need no card
     const int m = std::max(LiveCards(cards.hands[1]), LiveCards(cards.hands[2]));
     const int shooter = table.CurrentPlayer;
     bool allowed = false;

@@ -16,8 +16,8 @@ namespace rules {
 inline constexpr int kDeckSize = 52;
 inline constexpr int kHandCapacity = 39;
 inline constexpr int kRemovedCard = -1;
-inline constexpr int kCardBackPicture = 100;  // DrawCard's value for the back
-inline constexpr int kCardWidth = 71;          // pixels
+inline constexpr int kCardBackPicture = 100; // DrawCard's value for the back
+inline constexpr int kCardWidth = 71;        // pixels
 inline constexpr int kCardHeight = 96;
 
 // Dealt flags of the 52 cards; card c is suit (c - 1) / 13, rank index (c - 1) % 13.
@@ -39,7 +39,7 @@ struct Deck {
 // count only grows.
 struct Hand {
     int count = 0;
-    int cards[kHandCapacity + 1] = {};  // [0] unused
+    int cards[kHandCapacity + 1] = {}; // [0] unused
     bool Full() const { return count >= kHandCapacity; }
     friend bool operator==(const Hand&, const Hand&) = default;
 };
@@ -62,10 +62,11 @@ void SortHand(Hand& hand);
 class CardRandom {
 public:
     void Seed(uint32_t seed) { state_ = seed; }
-    int Next() {  // 0..32767
+    int Next() { // 0..32767
         state_ = state_ * 214013u + 2531011u;
         return static_cast<int>((state_ >> 16) & 0x7fff);
     }
+
 private:
     uint32_t state_ = 1;
 };
@@ -89,6 +90,7 @@ class RandomDealer final : public Dealer {
 public:
     explicit RandomDealer(platform::Clock& clock) : clock_(clock) {}
     int Deal(Deck& deck) override;
+
 private:
     platform::Clock& clock_;
     CardRandom random_;
@@ -101,6 +103,7 @@ public:
     explicit ListDealer(std::vector<int> cards) : cards_(std::move(cards)) {}
     int Deal(Deck& deck) override;
     bool CanDeal(const Deck& deck) const override;
+
 private:
     std::vector<int> cards_;
     size_t next_ = 0;

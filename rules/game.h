@@ -16,7 +16,7 @@
 namespace platform {
 class Clock;
 class MessageBoxes;
-}
+} // namespace platform
 
 namespace rules {
 
@@ -31,19 +31,19 @@ struct CardState {
 
 // The turn's flags.
 struct CycleFlags {
-    bool RedrawTable = false;    // the next paint draws the whole table first
-    bool RestartPending = true;  // the next paint resets the match; set when the program starts
+    bool RedrawTable = false;   // the next paint draws the whole table first
+    bool RestartPending = true; // the next paint resets the match; set when the program starts
     bool ShotArmed = false;
 };
 
 // What the view keeps between paints that the rules reset or read.
 struct ViewState {
-    bool RackRequested = false;     // the next full paint places the rack
-    bool FirstPaintOfGame = false;  // the first full paint of a game plays the card animation
-    int PlacementState = 0;         // on the break: 0 not offered, 1 following the pointer, 2 placed
-    bool HandsHidden = false;       // while the shot bar is open
+    bool RackRequested = false;    // the next full paint places the rack
+    bool FirstPaintOfGame = false; // the first full paint of a game plays the card animation
+    int PlacementState = 0;        // on the break: 0 not offered, 1 following the pointer, 2 placed
+    bool HandsHidden = false;      // while the shot bar is open
     int ComputerTarget = 1;
-    int PowerLevel = 80;            // the shot bar's strength in percent
+    int PowerLevel = 80; // the shot bar's strength in percent
 };
 
 // The services the game calls out to; all outlive the game.
@@ -55,7 +55,7 @@ struct GameServices {
     Dealer& dealer;
     CardDrawPrompt& cardDraw;
     MatchHooks& hooks;
-    StatusPanes* status = nullptr;  // none in the lab and most tests
+    StatusPanes* status = nullptr; // none in the lab and most tests
 };
 
 class Game final : public table::TableHost {

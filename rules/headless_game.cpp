@@ -17,9 +17,7 @@ AppSettings QuietSettings(bool vsComputer) {
 
 HeadlessGame::HeadlessGame(std::vector<int> deal, int clientWidth, int clientHeight, bool vsComputer,
                            uint32_t startTick)
-    : clock_(startTick),
-      dealer_(std::move(deal)),
-      settings_(QuietSettings(vsComputer)),
+    : clock_(startTick), dealer_(std::move(deal)), settings_(QuietSettings(vsComputer)),
       game_(GameServices{clock_, boxes_, sound_, drawing_, dealer_, cardDraw_, hooks_, nullptr}, settings_) {
     drawing_.clientWidth = clientWidth;
     drawing_.clientHeight = clientHeight;

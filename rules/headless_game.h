@@ -18,8 +18,7 @@ public:
     };
 
     // `deal`: the cards DealCard hands out, in order, each only when not yet dealt.
-    HeadlessGame(std::vector<int> deal, int clientWidth, int clientHeight, bool vsComputer,
-                 uint32_t startTick = 1000);
+    HeadlessGame(std::vector<int> deal, int clientWidth, int clientHeight, bool vsComputer, uint32_t startTick = 1000);
 
     Game& game() { return game_; }
     platform::VirtualClock& clock() { return clock_; }

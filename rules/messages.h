@@ -3,8 +3,7 @@
 
 namespace rules {
 
-inline constexpr const char* kNoContactMessage =
-    "どの的球にも当たらなかったので、\n次のプレーヤーに交代";
+inline constexpr const char* kNoContactMessage = "どの的球にも当たらなかったので、\n次のプレーヤーに交代";
 
 inline constexpr const char* kFoulCueBallMessage =
     "反則です！\n手球がポケットに落ちました\nあなたの持ちカードが１枚追加されます\n\n"
@@ -19,14 +18,11 @@ inline constexpr const char* kFoulWrongBallMessage =
 
 // The lucky discard: head, the ball number in decimal, tail.
 inline constexpr const char* kLuckyHead = "ラッキー! 只今配ったカードに対応する\n「 ";
-inline constexpr const char* kLuckyTail =
-    "」番の球\nはすでにポケットに入ったので\nこのカードはすぐに捨てられます";
+inline constexpr const char* kLuckyTail = "」番の球\nはすでにポケットに入ったので\nこのカードはすぐに捨てられます";
 
 // A foul that can give no card says so instead of dealing.
-inline constexpr const char* kDeckExhaustedMessage =
-    "カードの山にカードが残っていないので、\nカードは追加されません";
-inline constexpr const char* kHandFullMessage =
-    "持ちカードが３９枚に達しているので、\nカードは追加されません";
+inline constexpr const char* kDeckExhaustedMessage = "カードの山にカードが残っていないので、\nカードは追加されません";
+inline constexpr const char* kHandFullMessage = "持ちカードが３９枚に達しているので、\nカードは追加されません";
 
 // The card-draw dialog.
 inline constexpr const char* kCardDrawTitle = "持ちのカード追加";

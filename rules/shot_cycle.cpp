@@ -42,7 +42,8 @@ void Game::FireStroke(int power, table::Point aimPoint) {
     table.Document.StrokeCount += 1;
     for (int p = 1; p <= 2; ++p) table.Game.ResultBackup[p] = table.Game.PlayerResult[p];
     // The stroke sound alternates with the parity of the cue ball's position.
-    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? table::IDSOUND_SHOOT : table::IDSOUND_SHOOT2);
+    s_.sound.PlayEffect((shot.CurrentBallPos.x + shot.CurrentBallPos.y) % 2 == 1 ? table::IDSOUND_SHOOT
+                                                                                 : table::IDSOUND_SHOOT2);
     cycle.RedrawTable = false;
     ++busy_;
     PaintTable();

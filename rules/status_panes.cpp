@@ -5,13 +5,12 @@ namespace rules {
 namespace {
 
 const PaneSetting kPlayer[] = {
-    {3, PaneStyle::PopOut, 115, "☆<Player1>"},
-    {5, PaneStyle::Stretch, 115, "現在のプレーヤーは Player1 です"},
-    {6, PaneStyle::PopOut, 115, "☆<Player2>"},
-    {0, PaneStyle::Normal, 0, nullptr},  {1, PaneStyle::Normal, 0, nullptr},
-    {2, PaneStyle::Normal, 0, nullptr},  {4, PaneStyle::Normal, 0, nullptr},
-    {7, PaneStyle::Normal, 0, nullptr},  {8, PaneStyle::Normal, 0, nullptr},
-    {9, PaneStyle::Normal, 0, nullptr},  {10, PaneStyle::Normal, 0, nullptr},
+    {3, PaneStyle::PopOut, 115, "☆<Player1>"}, {5, PaneStyle::Stretch, 115, "現在のプレーヤーは Player1 です"},
+    {6, PaneStyle::PopOut, 115, "☆<Player2>"}, {0, PaneStyle::Normal, 0, nullptr},
+    {1, PaneStyle::Normal, 0, nullptr},        {2, PaneStyle::Normal, 0, nullptr},
+    {4, PaneStyle::Normal, 0, nullptr},        {7, PaneStyle::Normal, 0, nullptr},
+    {8, PaneStyle::Normal, 0, nullptr},        {9, PaneStyle::Normal, 0, nullptr},
+    {10, PaneStyle::Normal, 0, nullptr},
 };
 
 } // namespace

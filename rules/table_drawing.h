@@ -27,8 +27,8 @@ public:
     virtual void DrawPockets(const table::TableState&) {}
     virtual void DrawBall(const table::TableState&, int /*x*/, int /*y*/, int /*ball*/) {}
     virtual void EraseBall(const table::TableState&, int /*x*/, int /*y*/) {}
-    virtual void DrawPocketedBall(const table::TableState&, int /*ball*/, int /*pocket*/, int /*fromX*/,
-                                  int /*fromY*/, int /*atX*/, int /*atY*/) {}
+    virtual void DrawPocketedBall(const table::TableState&, int /*ball*/, int /*pocket*/, int /*fromX*/, int /*fromY*/,
+                                  int /*atX*/, int /*atY*/) {}
     // The card strip's background alone.
     virtual void ClearCardStrip(const table::TableState&) {}
     // One card picture at pixel (x, y): 189 + card for a face, 100 for the back.

@@ -19,9 +19,7 @@ const QColor kShadow(64, 64, 64);
 
 } // namespace
 
-CBackdropDlg::CBackdropDlg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName("backdrop101");
-}
+CBackdropDlg::CBackdropDlg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setObjectName("backdrop101"); }
 
 void CBackdropDlg::ShowMaximised() {
     // Without a window manager nothing maximises a window, so it is given the screen as well.
@@ -37,7 +35,7 @@ void CBackdropDlg::paintEvent(QPaintEvent*) {
     title.height = 26;
     title.charset = platform::SHIFTJIS_CHARSET;
     title.face = "ＭＳ Ｐ明朝";
-    const QFont font = platform::MakeQFont(title, 26, true);  // drawn without smoothing, as on the game's surface
+    const QFont font = platform::MakeQFont(title, 26, true); // drawn without smoothing, as on the game's surface
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     const QString text = QString::fromUtf8(kSetupTitle);

@@ -30,7 +30,7 @@ struct TemplateControl {
 struct DialogTemplate {
     int id;
     const char* title;
-    int w, h;  // client size in dialog units
+    int w, h; // client size in dialog units
     std::span<const TemplateControl> controls;
 };
 

@@ -72,7 +72,9 @@ bool InstallFileAs(const std::string& sourcePath, const std::string& targetPath)
 }
 
 bool InstallFile(const std::string& name, const std::string& sourceDir, const std::string& targetDir) {
-    const auto join = [&name](const std::string& dir) { return dir + (!dir.empty() && dir.back() == '/' ? "" : "/") + name; };
+    const auto join = [&name](const std::string& dir) {
+        return dir + (!dir.empty() && dir.back() == '/' ? "" : "/") + name;
+    };
     return InstallFileAs(join(sourceDir), join(targetDir));
 }
 

@@ -8,10 +8,9 @@ namespace setup {
 
 // The game program is called "dravonel" here; everything else keeps the name it ships under.
 inline constexpr std::array<std::string_view, 22> kInstalledFiles = {
-    "dravonel.ini", "dravonel",   "readme.txt", "high.scr",     "color.def",   "dravnel.hlp",
-    "start.mid",    "start1.mid", "start2.mid", "move.wav",     "shoot.wav",   "shoot2.wav",
-    "clapping.wav", "goal.wav",   "point.wav",  "point2.wav",   "bell1.wav",   "plus1.wav",
-    "touch.wav",    "fineplay.mid", "dravnel.cnt", "tips.txt",
+    "dravonel.ini", "dravonel",  "readme.txt", "high.scr",     "color.def",    "dravnel.hlp", "start.mid", "start1.mid",
+    "start2.mid",   "move.wav",  "shoot.wav",  "shoot2.wav",   "clapping.wav", "goal.wav",    "point.wav", "point2.wav",
+    "bell1.wav",    "plus1.wav", "touch.wav",  "fineplay.mid", "dravnel.cnt",  "tips.txt",
 };
 
 // "ファイル" + name + "をコピーしています" (UTF-8).

@@ -25,9 +25,7 @@ std::string XdgDir(const char* variable, const char* fallbackUnderHome) {
     return Home() + "/" + fallbackUnderHome;
 }
 
-std::string IconPositionValue(const GroupItem& item) {
-    return std::to_string(item.x) + "," + std::to_string(item.y);
-}
+std::string IconPositionValue(const GroupItem& item) { return std::to_string(item.x) + "," + std::to_string(item.y); }
 
 } // namespace
 
@@ -97,21 +95,35 @@ std::string DesktopEntryText(const GroupItem& item, const std::string& iconPath)
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.0\n"
-           "Name=" + item.title + "\n"
-           "Exec=" + ExecValue(item.command) + "\n"
-           "Path=" + StringValue(item.workingDir) + "\n"
-           "Icon=" + StringValue(iconPath) + "\n"
+           "Name=" +
+           item.title +
+           "\n"
+           "Exec=" +
+           ExecValue(item.command) +
+           "\n"
+           "Path=" +
+           StringValue(item.workingDir) +
+           "\n"
+           "Icon=" +
+           StringValue(iconPath) +
+           "\n"
            "Terminal=false\n"
-           "X-Velkaro-Group=" + kGroupName + "\n"
-           "X-Velkaro-IconPosition=" + IconPositionValue(item) + "\n";
+           "X-Velkaro-Group=" +
+           kGroupName +
+           "\n"
+           "X-Velkaro-IconPosition=" +
+           IconPositionValue(item) + "\n";
 }
 
 std::string DirectoryEntryText(const std::string& iconPath) {
     return std::string("[Desktop Entry]\n"
                        "Type=Directory\n"
                        "Version=1.0\n"
-                       "Name=") + kGroupName + "\n"
-           "Icon=" + StringValue(iconPath) + "\n";
+                       "Name=") +
+           kGroupName +
+           "\n"
+           "Icon=" +
+           StringValue(iconPath) + "\n";
 }
 
 std::string MenuFileText(const std::vector<GroupItem>& items) {
@@ -123,10 +135,18 @@ std::string MenuFileText(const std::vector<GroupItem>& items) {
                        "<Menu>\n"
                        "  <Name>Applications</Name>\n"
                        "  <Menu>\n"
-                       "    <Name>") + kGroupName + "</Name>\n"
-           "    <Directory>" + kDirectoryEntryName + "</Directory>\n"
-           "    <Include>\n" + include + "    </Include>\n"
-           "    <Layout>\n" + layout + "    </Layout>\n"
+                       "    <Name>") +
+           kGroupName +
+           "</Name>\n"
+           "    <Directory>" +
+           kDirectoryEntryName +
+           "</Directory>\n"
+           "    <Include>\n" +
+           include +
+           "    </Include>\n"
+           "    <Layout>\n" +
+           layout +
+           "    </Layout>\n"
            "  </Menu>\n"
            "</Menu>\n";
 }
@@ -146,7 +166,8 @@ bool WriteMenuGroup(const std::string& groupDir, const MenuLocations& where, con
     std::error_code ec;
     fs::create_directories(where.applicationsDir, ec);
     for (const GroupItem& item : items)
-        ok = WriteFileSafely(where.applicationsDir + "/" + item.desktopId, DesktopEntryText(item, where.iconFile)) && ok;
+        ok =
+            WriteFileSafely(where.applicationsDir + "/" + item.desktopId, DesktopEntryText(item, where.iconFile)) && ok;
     // The menu file last, so it never names entries that are not there yet.
     makeParent(where.menuFile);
     return WriteFileSafely(where.menuFile, MenuFileText(items)) && ok;

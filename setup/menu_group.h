@@ -8,12 +8,12 @@ namespace setup {
 
 // One item of the group.
 struct GroupItem {
-    std::string fileName;              // the installed file it stands for
-    std::string title;                 // the menu text
-    int x = 0, y = 0;                  // where the item's icon stood in the group window
-    std::string desktopId;             // its desktop entry's file name
-    std::vector<std::string> command;  // program and arguments
-    std::string workingDir;            // D
+    std::string fileName;             // the installed file it stands for
+    std::string title;                // the menu text
+    int x = 0, y = 0;                 // where the item's icon stood in the group window
+    std::string desktopId;            // its desktop entry's file name
+    std::vector<std::string> command; // program and arguments
+    std::string workingDir;           // D
 };
 
 // The three items in the order they are added: the notes, the help, the game. `groupDir` is D.
@@ -29,10 +29,10 @@ inline constexpr const char* kIconFileName = "velkaro.png";
 
 // Where the group's files go, from the user's configuration and data directories.
 struct MenuLocations {
-    std::string menuFile;         // <config>/menus/applications-merged/velkaro.menu
-    std::string directoryEntry;   // <data>/desktop-directories/velkaro.directory
-    std::string applicationsDir;  // <data>/applications
-    std::string iconFile;         // <data>/icons/hicolor/48x48/apps/velkaro.png
+    std::string menuFile;        // <config>/menus/applications-merged/velkaro.menu
+    std::string directoryEntry;  // <data>/desktop-directories/velkaro.directory
+    std::string applicationsDir; // <data>/applications
+    std::string iconFile;        // <data>/icons/hicolor/48x48/apps/velkaro.png
 };
 MenuLocations MenuLocationsFor(const std::string& configHome, const std::string& dataHome);
 // $XDG_CONFIG_HOME and $XDG_DATA_HOME when absolute, else ~/.config and ~/.local/share.

@@ -13,9 +13,8 @@ SettingsOutcome PrepareSettingsFile(const std::string& sourceDir) {
     std::error_code ec;
     const std::string existing = platform::ProfilePath("dravonel.ini");
     if (fs::exists(existing, ec)) {
-        return platform::ProfileWriteString("dravonel.ini", "Option", "GameSpeed", "5")
-                   ? SettingsOutcome::SpeedReset
-                   : SettingsOutcome::Failed;
+        return platform::ProfileWriteString("dravonel.ini", "Option", "GameSpeed", "5") ? SettingsOutcome::SpeedReset
+                                                                                        : SettingsOutcome::Failed;
     }
     const std::string dir = platform::SettingsDirectory();
     fs::create_directories(dir, ec);

@@ -11,12 +11,9 @@ bool EndsWithSlash(const std::string& s) { return !s.empty() && s.back() == '/';
 
 } // namespace
 
-std::string DefaultInstallDir(const std::string& home) {
-    return home + (EndsWithSlash(home) ? "" : "/") + "dravonel";
-}
+std::string DefaultInstallDir(const std::string& home) { return home + (EndsWithSlash(home) ? "" : "/") + "dravonel"; }
 
-std::string ResolveDirectoryText(const std::string& text, const std::string& home,
-                                 const std::string& currentDir) {
+std::string ResolveDirectoryText(const std::string& text, const std::string& home, const std::string& currentDir) {
     if (text.empty()) return text;
     if (text == "~") return home;
     if (text.rfind("~/", 0) == 0) return home + (EndsWithSlash(home) ? text.substr(2) : text.substr(1));

@@ -12,8 +12,7 @@ std::string DefaultInstallDir(const std::string& home);
 // A directory text as the player typed it, made into the one the installer works with: a leading
 // "~" stands for the home directory and a relative text is taken from `currentDir`. An empty text
 // stays empty (it names no directory).
-std::string ResolveDirectoryText(const std::string& text, const std::string& home,
-                                 const std::string& currentDir);
+std::string ResolveDirectoryText(const std::string& text, const std::string& home, const std::string& currentDir);
 
 // The directories to create, from the top down, so that every missing level of `dir` exists:
 // each non-empty prefix that ends just before a "/", then the whole text. A text with at most

@@ -29,6 +29,7 @@ inline constexpr const char* kOverwriteText257 =
     "新しいバージョンを別のディレクトリにセットアップしたいときは、<戻る>ボタンを選択してください。";
 
 inline constexpr const char* kCopyTitle = "ファイルのコピー";
-inline constexpr const char* kCopyText = "Velkaroのファイルをコピーてしています。\n\n   　　　　　少々お待ちください......";
+inline constexpr const char* kCopyText =
+    "Velkaroのファイルをコピーてしています。\n\n   　　　　　少々お待ちください......";
 
 } // namespace setup

@@ -219,9 +219,7 @@ void ResolveContact(TableState& t, TableHost& host) {
     }
 
     switch (shot.SpinKind) {
-    case 1:
-        Deflect(t, s, last, slopeK, a, l, origin);
-        break;
+    case 1: Deflect(t, s, last, slopeK, a, l, origin); break;
     case 2:
         if (std::fabs(std::fabs(a) - std::fabs(l)) < 0.15707963f) {
             // Nearly straight: the cue ball dies and its speed goes to the struck ball.
@@ -232,11 +230,8 @@ void ResolveContact(TableState& t, TableHost& host) {
             Deflect(t, s, last, slopeK, a, l, origin);
         }
         break;
-    case 3:
-        Draw(t, s, last, slopeK);
-        break;
-    default:
-        break;  // no spin: the striker keeps its own course
+    case 3: Draw(t, s, last, slopeK); break;
+    default: break; // no spin: the striker keeps its own course
     }
 
     host.DrawBall(c.x, c.y, s);
@@ -266,28 +261,53 @@ void BreakScatter(TableState& t, TableHost& host, int steps) {
         if (t.ScatterVariant) {
             switch (i) {
             case 1:
-                bm.steps = fast; bm.dirX = sg * d; bm.dirY = -d; bm.order += strikerOrder + i + 600;
+                bm.steps = fast;
+                bm.dirX = sg * d;
+                bm.dirY = -d;
+                bm.order += strikerOrder + i + 600;
                 break;
-            case 2: case 3: case 4: case 5:
-                bm.dirX = d; bm.dirY = sg * d; bm.order += strikerOrder + i + 300;
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+                bm.dirX = d;
+                bm.dirY = sg * d;
+                bm.order += strikerOrder + i + 300;
                 break;
             case 6:
-                bm.steps = fast; bm.dirX = d; bm.dirY = sg * d; bm.order += strikerOrder + i + 300;
+                bm.steps = fast;
+                bm.dirX = d;
+                bm.dirY = sg * d;
+                bm.order += strikerOrder + i + 300;
                 break;
             case 7:
-                bm.steps = fast; bm.dirX = sg * d; bm.dirY = d; bm.order += strikerOrder + i + 250;
+                bm.steps = fast;
+                bm.dirX = sg * d;
+                bm.dirY = d;
+                bm.order += strikerOrder + i + 250;
                 break;
             case 8:
-                bm.steps = fast; bm.dirX = -sg * d; bm.dirY = -d; bm.order += strikerOrder + i + 200;
+                bm.steps = fast;
+                bm.dirX = -sg * d;
+                bm.dirY = -d;
+                bm.order += strikerOrder + i + 200;
                 break;
-            case 9: case 11:
-                bm.dirX = sg * d; bm.dirY = d; bm.order += strikerOrder + i + 250;
+            case 9:
+            case 11:
+                bm.dirX = sg * d;
+                bm.dirY = d;
+                bm.order += strikerOrder + i + 250;
                 break;
-            case 10: case 13:
-                bm.dirX = -sg * d; bm.dirY = -d; bm.order += strikerOrder + i + 200;
+            case 10:
+            case 13:
+                bm.dirX = -sg * d;
+                bm.dirY = -d;
+                bm.order += strikerOrder + i + 200;
                 break;
-            default:  // 12, 14, 15: an order at or below zero keeps them still until struck
-                bm.dirX = d; bm.dirY = sg * d; bm.order += strikerOrder - i;
+            default: // 12, 14, 15: an order at or below zero keeps them still until struck
+                bm.dirX = d;
+                bm.dirY = sg * d;
+                bm.order += strikerOrder - i;
                 break;
             }
         } else {

@@ -82,15 +82,15 @@ Point GuideRebound(const TableState& t, Point g1, Point m) {
     double f = std::fabs(b - d) < 1 ? 32767.0 : (a - c) / (b - d);
     double h = f;
     if (spin != 0) {
-        const double angle = f != 0 ? std::atan(1 / f) - spin * double(t.Shot.SideSpinStep)
-                                    : spin * double(t.Shot.SideSpinVertical);
+        const double angle =
+            f != 0 ? std::atan(1 / f) - spin * double(t.Shot.SideSpinStep) : spin * double(t.Shot.SideSpinVertical);
         h = 1 / std::tan(angle);
     }
     const bool bottom = b >= cr.bottom, top = !bottom && b <= cr.top;
     const bool right = !bottom && !top && a >= cr.right;
     if (bottom || top) {
         if (c == a && spin == 0) return {g1.x, bottom ? cr.bottom : cr.top};
-        if (h * f < 0 && std::fabs(f) > 0.1 && spin != 0) h = f;  // a spin that would send the ball back is ignored
+        if (h * f < 0 && std::fabs(f) > 0.1 && spin != 0) h = f; // a spin that would send the ball back is ignored
         const int x1 = c > a ? cr.right : cr.left;
         const int y1 = std::fabs(h) > 0.01 ? int((x1 - a) / h + b) : g1.y;
         if (y1 >= cr.top - 1 && y1 <= cr.bottom + 1) return {x1, y1};

@@ -21,9 +21,9 @@ Point GuideRebound(const TableState& t, Point g1, Point m);
 struct GuideLines {
     Point centre;
     Point first, second;
-    bool ghostOnFirst = false;   // the first leg meets a ball: nothing beyond the ghost
-    bool ghostOnSecond = false;  // the second leg meets a ball
-    Point contact;               // the ghost ball's top-left
+    bool ghostOnFirst = false;  // the first leg meets a ball: nothing beyond the ghost
+    bool ghostOnSecond = false; // the second leg meets a ball
+    Point contact;              // the ghost ball's top-left
 };
 
 // The guide for the current aim: the cue ball becomes the current ball and PrevPos holds G1.

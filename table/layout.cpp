@@ -11,10 +11,12 @@ void SelectBallSize(TableGeometry& g, int clientHeight, int dialogBaseUnitY) {
     int n = (clientHeight - t / 2 - 96) / 20;
     if (g.FrameWidth < 10000) n += 1;
     n = std::clamp(n, 15, 30);
-    const int d = ToLu(n);  // n pixels
+    const int d = ToLu(n); // n pixels
 
     // Snapped in this order; 290 and 300 stay as they are.
-    struct Snap { int from, to, diameter; };
+    struct Snap {
+        int from, to, diameter;
+    };
     static constexpr Snap kSnaps[] = {
         {260, 280, 280}, {220, 250, 250}, {190, 210, 210}, {160, 180, 170}, {150, 150, 150}, {290, 300, 0},
     };
@@ -35,13 +37,11 @@ float BallScale(int ballDiameter) {
     case 170: return 1.2f;
     case 210: return 1.3f;
     case 250: return 1.5f;
-    default: return 1.6f;  // 280, 290, 300
+    default: return 1.6f; // 280, 290, 300
     }
 }
 
-int SpotInset(const TableGeometry& g) {
-    return g.BallDiameter <= 160 ? g.RailWidth / 2 - 25 : g.RailWidth / 2 - 50;
-}
+int SpotInset(const TableGeometry& g) { return g.BallDiameter <= 160 ? g.RailWidth / 2 - 25 : g.RailWidth / 2 - 50; }
 
 HeadLine HeadLineOf(const TableGeometry& g) {
     // Two eighths into the rack area, widened by the inset on both sides.
@@ -59,16 +59,14 @@ void LayOutTable(TableGeometry& g, int clientWidth, int clientHeight) {
     const int c = static_cast<int>(static_cast<float>(d) * 1.5f);
     g.TableRect = {0, CardStripHeight, w, h};
     g.RailWidth = c;
-    g.CushionRect = {c + r + d / 5, CardStripHeight + c + r + d / 5, w - c - r - d / 5,
-                     h - c - r - d - d / 5 - 20};
+    g.CushionRect = {c + r + d / 5, CardStripHeight + c + r + d / 5, w - c - r - d / 5, h - c - r - d - d / 5 - 20};
     g.RackArea = {c - 30, CardStripHeight + c - 30, w - c + 30, h - d - c + 10};
 }
 
 void LayOutPockets(TableGeometry& g, int clientWidth, int clientHeight) {
     const int d = g.BallDiameter;
     const int a = static_cast<int>(static_cast<float>(g.RailWidth) * 0.8f);
-    const Rect rail = {a - 30, CardStripHeight + a - 30, ToLu(clientWidth) - a + 30,
-                       ToLu(clientHeight) - d - a + 10};
+    const Rect rail = {a - 30, CardStripHeight + a - 30, ToLu(clientWidth) - a + 30, ToLu(clientHeight) - d - a + 10};
     const int f = static_cast<int>(static_cast<float>(d) * 0.6f);
     const int gg = f + f / 4;
     const int k = f - f / 4;
@@ -109,10 +107,10 @@ void PlaceRack(const TableGeometry& g, Point* ballPos) {
 
     // The triangle points to the left end of the table; ball 1 is the apex.
     static constexpr int kOffsets[LastBall + 1][2] = {
-        {0, 0},                                                  // cue ball: not racked
-        {0, 0}, {4, 4}, {4, -4}, {4, 2}, {4, 0},                 // 1..5 (dy in half spacings)
-        {4, -2}, {1, 1}, {1, -1}, {3, 3}, {3, -3},               // 6..10
-        {2, 2}, {2, 0}, {2, -2}, {3, 1}, {3, -1},                // 11..15
+        {0, 0},                                    // cue ball: not racked
+        {0, 0},  {4, 4}, {4, -4}, {4, 2}, {4, 0},  // 1..5 (dy in half spacings)
+        {4, -2}, {1, 1}, {1, -1}, {3, 3}, {3, -3}, // 6..10
+        {2, 2},  {2, 0}, {2, -2}, {3, 1}, {3, -1}, // 11..15
     };
     for (int ball = 1; ball <= LastBall; ++ball)
         ballPos[ball] = {x0 + kOffsets[ball][0] * s, y0 + kOffsets[ball][1] * h};

@@ -26,8 +26,7 @@ uint32_t PaceFor(uint32_t& paceDelay, int steps, int gameSpeed) {
     if (paceDelay < static_cast<uint32_t>(want)) paceDelay = static_cast<uint32_t>(want);
     if (paceDelay < static_cast<uint32_t>(base)) paceDelay = static_cast<uint32_t>(base);
     if (paceDelay > static_cast<uint32_t>(4 * base)) paceDelay = static_cast<uint32_t>(4 * base);
-    if (steps <= 6)
-        paceDelay = static_cast<uint32_t>((6 - steps) * std::clamp(base, 5, 15) * 4);
+    if (steps <= 6) paceDelay = static_cast<uint32_t>((6 - steps) * std::clamp(base, 5, 15) * 4);
     return paceDelay;
 }
 
@@ -41,9 +40,12 @@ void RunMotion(TableState& t, TableHost& host) {
     std::fill(std::begin(paceDelay), std::end(paceDelay), 5u);
     std::fill(std::begin(lastStepTick), std::end(lastStepTick), 0u);
 
-    struct Pair { int ball; int order; };
+    struct Pair {
+        int ball;
+        int order;
+    };
     Pair list[LastBall + 1];
-    int sortedFrom[LastBall + 1];  // the orders the current list was sorted from
+    int sortedFrom[LastBall + 1]; // the orders the current list was sorted from
     bool sorted = false;
     for (;;) {
         int movingCount = 0;
@@ -100,7 +102,7 @@ void RunMotion(TableState& t, TableHost& host) {
             // The abnormal-position test comes before a colliding step ends the pass: otherwise,
             // once StrokeCount > 1, two jammed balls strike each other for ever.
             if (t.Outcome.CollisionCount > AbnormalCollisionCount && !t.Shot.BreakShot) {
-                host.PassEnded(stepCalls);  // the stop ends this pass too: its steps count
+                host.PassEnded(stepCalls); // the stop ends this pass too: its steps count
                 host.ShowAbnormalPosition();
                 return;
             }

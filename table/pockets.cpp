@@ -97,7 +97,7 @@ void RespotPocketed(TableState& t, int mode, const std::function<bool(int ball)>
     for (int n = 0; n < pocketed.count; ++n) {
         const int b = pocketed.balls[n];
         if (mode == 3 && heldAtShotStart && heldAtShotStart(b)) continue;
-        t.Shot.CurrentBall = b;  // so that IsOccupied ignores the ball itself
+        t.Shot.CurrentBall = b; // so that IsOccupied ignores the ball itself
         auto place = [&](int cy) { t.Document.BallPos[b] = {px - r, cy - r}; };
         if (!IsOccupied(t, px, py)) {
             place(py);
@@ -108,8 +108,14 @@ void RespotPocketed(TableState& t, int mode, const std::function<bool(int ball)>
             up -= r;
             down += r;
             if (OutsideCushions(t, px, up)) break;
-            if (!IsOccupied(t, px, up)) { place(up); break; }
-            if (!OutsideCushions(t, px, down) && !IsOccupied(t, px, down)) { place(down); break; }
+            if (!IsOccupied(t, px, up)) {
+                place(up);
+                break;
+            }
+            if (!OutsideCushions(t, px, down) && !IsOccupied(t, px, down)) {
+                place(down);
+                break;
+            }
         }
     }
     t.Shot.CurrentBall = savedCurrent;

@@ -13,7 +13,7 @@ namespace table::detail {
 }
 } // namespace table::detail
 
-#define VELKARO_ASSERT(condition) \
+#define VELKARO_ASSERT(condition)                                                                                      \
     ((condition) ? static_cast<void>(0) : ::table::detail::AssertFailed(#condition, __FILE__, __LINE__))
 #else
 #define VELKARO_ASSERT(condition) static_cast<void>(0)

@@ -4,9 +4,9 @@
 
 namespace table {
 
-inline constexpr int LastBall = 15;      // balls 0 (cue ball) .. 15; loops run to LastBall
-inline constexpr int BallSlots = 21;     // per-ball arrays have room for balls 0..20
-inline constexpr int OffTable = -10000;  // x of a pocketed ball; its y is the player who pocketed it
+inline constexpr int LastBall = 15;     // balls 0 (cue ball) .. 15; loops run to LastBall
+inline constexpr int BallSlots = 21;    // per-ball arrays have room for balls 0..20
+inline constexpr int OffTable = -10000; // x of a pocketed ball; its y is the player who pocketed it
 inline constexpr int CardStripHeight = 960;
 
 // A point in logical units (tenths of a pixel), x right, y down from the view's top-left corner.
@@ -26,7 +26,7 @@ struct Rect {
 
 // Ball size, chosen once, and the layout derived from the client size at every full repaint.
 struct TableGeometry {
-    int FrameWidth = 0;   // outer size of the main window in LU, set by the main frame
+    int FrameWidth = 0; // outer size of the main window in LU, set by the main frame
     int FrameHeight = 0;
     int BallDiameter = 0;
     int BallRadius = 0;
@@ -34,25 +34,25 @@ struct TableGeometry {
 
     Rect TableRect;
     int RailWidth = 0;
-    Rect CushionRect;     // bounds for ball centres; a centre on an edge touches that cushion
-    Rect RackArea;        // the document keeps it; spots and rack are placed from it
-    Rect PocketRect[7];   // pockets 1..6 (1 top-left, 2 bottom-left, 3 bottom-right, 4 top-right,
-                          // 5 top middle, 6 bottom middle); [0] unused
+    Rect CushionRect;   // bounds for ball centres; a centre on an edge touches that cushion
+    Rect RackArea;      // the document keeps it; spots and rack are placed from it
+    Rect PocketRect[7]; // pockets 1..6 (1 top-left, 2 bottom-left, 3 bottom-right, 4 top-right,
+                        // 5 top middle, 6 bottom middle); [0] unused
     Rect LeftSpot;
     Rect CentreSpot;
     Rect RightSpot;
-    bool SpotsLaidOut = false;  // the spots are computed once, at the first table paint
+    bool SpotsLaidOut = false; // the spots are computed once, at the first table paint
 };
 
 // One ball's motion record, seven 32-bit integers in this order.
 struct BallMotion {
-    int32_t dirX = 0;       // +-BallDiameter; consulted only for exactly horizontal paths
-    int32_t dirY = 0;       // +-BallDiameter; its sign is the direction of travel along y
-    int32_t order = 0;      // larger is stepped first; <= 0 (or steps <= 0) means not moving
-    int32_t steps = 0;      // remaining steps: the ball's speed
-    int32_t kick = 0;       // while negative every step is a full BallDiameter long
-    int32_t stepCount = 0;  // steps since the ball was last struck
-    int32_t creep = 0;      // extra minimum-length steps granted at the end of a roll (at most 5)
+    int32_t dirX = 0;      // +-BallDiameter; consulted only for exactly horizontal paths
+    int32_t dirY = 0;      // +-BallDiameter; its sign is the direction of travel along y
+    int32_t order = 0;     // larger is stepped first; <= 0 (or steps <= 0) means not moving
+    int32_t steps = 0;     // remaining steps: the ball's speed
+    int32_t kick = 0;      // while negative every step is a full BallDiameter long
+    int32_t stepCount = 0; // steps since the ball was last struck
+    int32_t creep = 0;     // extra minimum-length steps granted at the end of a roll (at most 5)
 };
 
 // Ball numbers with a count, as the hit list and the pocketed-this-shot list keep them.
@@ -60,37 +60,39 @@ struct BallList {
     int count = 0;
     int balls[BallSlots] = {};
     void Clear() { count = 0; }
-    void Append(int ball) { if (count < BallSlots) balls[count++] = ball; }
+    void Append(int ball) {
+        if (count < BallSlots) balls[count++] = ball;
+    }
 };
 
 // The view's per-ball motion records and what the latest step found.
 struct MotionRecords {
     BallMotion Motion[BallSlots];
-    float BallSlope[BallSlots] = {};  // direction of travel as dx/dy (32767 horizontal, 0 vertical)
-    Point ShotStartPos[BallSlots];    // every ball's position when the shot started
-    Point ContactPos;                 // top-left position where the striker touched another ball
-    BallList HitList;                 // balls touched in the current step
-    int PocketNumber = 0;             // pocket found by the last capture test, 0 if none
+    float BallSlope[BallSlots] = {}; // direction of travel as dx/dy (32767 horizontal, 0 vertical)
+    Point ShotStartPos[BallSlots];   // every ball's position when the shot started
+    Point ContactPos;                // top-left position where the striker touched another ball
+    BallList HitList;                // balls touched in the current step
+    int PocketNumber = 0;            // pocket found by the last capture test, 0 if none
 
     // The working direction of the ball being stepped: copied from its dirX/dirY, changed by the
     // advance, cushion and contact code, and written back at the end of the step.
     int32_t WorkDirX = 0;
     int32_t WorkDirY = 0;
-    bool StepCollided = false;        // the current step ended in a contact
+    bool StepCollided = false; // the current step ended in a contact
 };
 
 // The shot-wide values.
 struct ShotState {
-    int ShotPower = 80;          // stroke strength; inside the motion loop the step-allowed flag
-    int SpinKind = 3;            // 1 follow, 2 stop, 3 draw, 0 none
-    int SideSpin = 0;            // -1 left, 0 none, +1 right
-    int SpinAtShot = 0;          // SpinKind saved at shot start
-    float SideSpinStep = 0.2617994f;      // turn of one unit of side spin (15 degrees)
-    float SideSpinVertical = 1.3089969f;  // angle of side spin on a vertical path (75 degrees)
-    bool BreakShot = false;      // the next shot opens a game
+    int ShotPower = 80;                  // stroke strength; inside the motion loop the step-allowed flag
+    int SpinKind = 3;                    // 1 follow, 2 stop, 3 draw, 0 none
+    int SideSpin = 0;                    // -1 left, 0 none, +1 right
+    int SpinAtShot = 0;                  // SpinKind saved at shot start
+    float SideSpinStep = 0.2617994f;     // turn of one unit of side spin (15 degrees)
+    float SideSpinVertical = 1.3089969f; // angle of side spin on a vertical path (75 degrees)
+    bool BreakShot = false;              // the next shot opens a game
     bool FirstShotOfGame = false;
-    int CurrentBall = 0;         // ball being stepped; 0 when a shot is fired
-    int StrikerBall = 0;         // ball that made the current contact
+    int CurrentBall = 0; // ball being stepped; 0 when a shot is fired
+    int StrikerBall = 0; // ball that made the current contact
     int StepLength = 0;
     bool CushionHit = false;     // the current step touched a cushion
     bool HorizontalMove = false; // the current ball's path is exactly horizontal
@@ -98,7 +100,7 @@ struct ShotState {
     Point PrevPos;               // position of the current ball before its step
     Point CueBallTrack;          // the cue ball's tracked position (collision tests, drawing)
     Point CueBallAtShot;
-    Point AimPoint;              // the point behind the cue ball the stroke is played from
+    Point AimPoint; // the point behind the cue ball the stroke is played from
 };
 
 // Flags cleared when a shot starts.
@@ -106,16 +108,16 @@ struct ShotOutcome {
     bool NoContactYet = false;
     bool ObjectBallPocketed = false;
     bool CueBallPocketed = false;
-    int WrongBallPocketed = 0;   // a ball number, 0 for none
-    BallList PocketedThisShot;   // object balls, in capture order
-    int CollisionCount = 0;      // balls struck in this shot
+    int WrongBallPocketed = 0; // a ball number, 0 for none
+    BallList PocketedThisShot; // object balls, in capture order
+    int CollisionCount = 0;    // balls struck in this shot
     bool FoulTurn = false;
 };
 
 // Per-game results. Player arrays are indexed by player number 1..2; [0] is unused.
 struct GameOutcome {
     bool GameOver = false;
-    int PlayerResult[3] = {};    // 100 winner, -100 loser, 0 undecided
+    int PlayerResult[3] = {}; // 100 winner, -100 loser, 0 undecided
     int ResultBackup[3] = {};
     bool CueInHand = false;
 };
@@ -129,8 +131,8 @@ struct PlayerShotSettings {
 
 // The document's share: ball positions and the game counters.
 struct TableDocument {
-    Point BallPos[BallSlots];    // top-left corners; pocketed: x = OffTable, y = player 1 or 2
-    int StrokeCount = 0;         // a shot is simulated only while this is > 0
+    Point BallPos[BallSlots]; // top-left corners; pocketed: x = OffTable, y = player 1 or 2
+    int StrokeCount = 0;      // a shot is simulated only while this is > 0
     int BallsLeft = LastBall;
 };
 
@@ -143,10 +145,10 @@ struct TableState {
     ShotOutcome Outcome;
     GameOutcome Game;
     int CurrentPlayer = 1;
-    PlayerShotSettings PlayerSettings[3];  // indexed by player number 1..2
+    PlayerShotSettings PlayerSettings[3]; // indexed by player number 1..2
     bool ComputerTurn = false;
-    int GameSpeed = 5;            // copy of the GameSpeed setting, 0 slow .. 9 fast
-    bool ScatterVariant = false;  // set once the options sheet's Game page has been shown
+    int GameSpeed = 5;           // copy of the GameSpeed setting, 0 slow .. 9 fast
+    bool ScatterVariant = false; // set once the options sheet's Game page has been shown
 };
 
 } // namespace table

@@ -11,8 +11,7 @@ QString ControlName(int id) { return kPrefix + QString::number(id); }
 
 void SetControlId(QWidget* control, int id) { control->setObjectName(ControlName(id)); }
 
-int ControlId(const QWidget* control)
-{
+int ControlId(const QWidget* control) {
     const QString name = control->objectName();
     if (!name.startsWith(kPrefix)) return -1;
     bool ok = false;

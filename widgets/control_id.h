@@ -14,8 +14,7 @@ int ControlId(const QWidget* control);
 
 // The control with this id anywhere below `dialog` (the dialog's GetDlgItem), or nullptr.
 template <class T = QWidget>
-T* FindControl(const QWidget* dialog, int id)
-{
+T* FindControl(const QWidget* dialog, int id) {
     return dialog ? dialog->findChild<T*>(ControlName(id)) : nullptr;
 }
 

@@ -23,8 +23,7 @@ namespace widgets {
 
 int TemplatePixels(int pointSize) { return (pointSize * 96 + 36) / 72; }
 
-BaseUnits TemplateBaseUnits(const char* face, int pointSize)
-{
+BaseUnits TemplateBaseUnits(const char* face, int pointSize) {
     const std::string name = face;
     if (name == "System") {
         const platform::DialogBaseUnits system = platform::GetDialogBaseUnits();
@@ -36,21 +35,18 @@ BaseUnits TemplateBaseUnits(const char* face, int pointSize)
     return {proportional ? px * 7 / 15 : (px + 1) / 2, px};
 }
 
-QFont TemplateFont(const char* face, int pointSize)
-{
+QFont TemplateFont(const char* face, int pointSize) {
     platform::CFont font;
     font.face = face;
     // A positive height is a cell height: ascent and descent together fit it.
     return platform::MakeQFont(font, TemplatePixels(pointSize), false);
 }
 
-QRect MapDialogRect(const BaseUnits& u, int x, int y, int w, int h)
-{
+QRect MapDialogRect(const BaseUnits& u, int x, int y, int w, int h) {
     return QRect(x * u.x / 4, y * u.y / 8, w * u.x / 4, h * u.y / 8);
 }
 
-void SqueezeToFit(QLabel* label)
-{
+void SqueezeToFit(QLabel* label) {
     QFont font = label->font();
     for (int stretch = 100; stretch >= 75; stretch -= 5) {
         font.setStretch(stretch);
@@ -61,8 +57,7 @@ void SqueezeToFit(QLabel* label)
 
 namespace {
 
-QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLookup& pictures)
-{
+QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLookup& pictures) {
     const QString text = QString::fromUtf8(c.text ? c.text : "");
     switch (c.kind) {
     case ControlKind::PushButton:
@@ -72,30 +67,26 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLoo
         b->setDefault(c.kind == ControlKind::DefaultButton);
         return b;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(text, client);
+    case ControlKind::CheckBox: return new QCheckBox(text, client);
     case ControlKind::RadioButton: {
         auto* r = new QRadioButton(text, client);
         // The dialog decides which one is checked, none included.
         r->setAutoExclusive(false);
         return r;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, client);
+    case ControlKind::GroupBox: return new QGroupBox(text, client);
     case ControlKind::Text:
     case ControlKind::CentredText:
     case ControlKind::RightText: {
         auto* l = new QLabel(text, client);
         const Qt::Alignment h = c.kind == ControlKind::CentredText ? Qt::AlignHCenter
-                                : c.kind == ControlKind::RightText  ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
+                                : c.kind == ControlKind::RightText ? Qt::AlignRight
+                                                                   : Qt::AlignLeft;
         l->setAlignment(h | Qt::AlignTop);
         return l;
     }
-    case ControlKind::Edit:
-        return new QLineEdit(text, client);
-    case ControlKind::PictureButton:
-        return new CPictureButton(text, client, pictures);
+    case ControlKind::Edit: return new QLineEdit(text, client);
+    case ControlKind::PictureButton: return new CPictureButton(text, client, pictures);
     case ControlKind::BlackBar: {
         auto* bar = new QWidget(client);
         bar->setAutoFillBackground(true);
@@ -110,8 +101,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* client, const PictureLoo
 
 } // namespace
 
-QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits& units, const PictureLookup& pictures)
-{
+QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits& units,
+                      const PictureLookup& pictures) {
     QWidget* w = MakeControl(c, client, pictures);
     if (c.id != kNoControlId) SetControlId(w, c.id);
     w->setGeometry(MapDialogRect(units, c.x, c.y, c.w, c.h));
@@ -120,11 +111,8 @@ QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits
 }
 
 CTemplateDialog::CTemplateDialog(const DialogTemplate& t, QWidget* owner, PictureLookup pictures)
-    : QDialog(owner, t.title ? Qt::Dialog : Qt::Dialog | Qt::FramelessWindowHint),
-      owner_(owner),
-      templateId_(t.id),
-      border_(t.title ? 0 : t.border)
-{
+    : QDialog(owner, t.title ? Qt::Dialog : Qt::Dialog | Qt::FramelessWindowHint), owner_(owner), templateId_(t.id),
+      border_(t.title ? 0 : t.border) {
     if (t.title) setWindowTitle(QString::fromUtf8(t.title));
     const QFont font = TemplateFont(t.face, t.pointSize);
     setFont(font);
@@ -147,45 +135,49 @@ CTemplateDialog::CTemplateDialog(const DialogTemplate& t, QWidget* owner, Pictur
     FitClient();
 }
 
-void CTemplateDialog::FitClient()
-{
+void CTemplateDialog::FitClient() {
     // Done at once: a hidden window gets its resize event only when it shows.
-    if (client_ != this)
-        client_->setGeometry(border_, border_, width() - 2 * border_, height() - 2 * border_);
+    if (client_ != this) client_->setGeometry(border_, border_, width() - 2 * border_, height() - 2 * border_);
 }
 
-QString DescribeDialogs()
-{
+QString DescribeDialogs() {
     QString text;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<CTemplateDialog*>(top);
         if (!dialog || !dialog->isVisible()) continue;
         const QRect g = dialog->geometry();
-        text += QString("dialog %1 %2 %3 %4 %5\n").arg(dialog->TemplateId()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        text += QString("dialog %1 %2 %3 %4 %5\n")
+                    .arg(dialog->TemplateId())
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height());
         for (QWidget* w : dialog->Client()->findChildren<QWidget*>()) {
             const int id = ControlId(w);
             if (id < 0 || !w->isVisible()) continue;
             QString shown;
-            if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
-            else if (auto* e = qobject_cast<QLineEdit*>(w)) shown = e->text();
-            else if (auto* p = qobject_cast<CPictureButton*>(w)) shown = p->Picture().isNull() ? "" : QString("%1x%2").arg(p->width()).arg(p->height());
-            else if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
+            if (auto* l = qobject_cast<QLabel*>(w))
+                shown = l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                shown = e->text();
+            else if (auto* p = qobject_cast<CPictureButton*>(w))
+                shown = p->Picture().isNull() ? "" : QString("%1x%2").arg(p->width()).arg(p->height());
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                shown = b->text();
             text += QString("control %1 \"%2\"\n").arg(id).arg(shown.replace('\n', "\\n"));
         }
     }
     return text;
 }
 
-void CTemplateDialog::SetWindowSize(int width, int height)
-{
+void CTemplateDialog::SetWindowSize(int width, int height) {
     const QPoint at = pos();
     resize(width, height);
     move(at);
     FitClient();
 }
 
-void CTemplateDialog::CentreOverOwner()
-{
+void CTemplateDialog::CentreOverOwner() {
     const QWidget* over = owner_ ? owner_->window() : nullptr;
     QRect area = over ? over->frameGeometry() : QRect();
     if (!over && screen()) area = screen()->geometry();
@@ -193,25 +185,21 @@ void CTemplateDialog::CentreOverOwner()
     move(area.center().x() - (width() - 1) / 2, area.center().y() - (height() - 1) / 2);
 }
 
-void CTemplateDialog::CheckRadioButton(int first, int last, int check)
-{
+void CTemplateDialog::CheckRadioButton(int first, int last, int check) {
     for (int id = first; id <= last; ++id)
         if (auto* b = Control<QAbstractButton>(id)) b->setChecked(id == check);
 }
 
-void CTemplateDialog::ShowControl(int id, bool shown)
-{
+void CTemplateDialog::ShowControl(int id, bool shown) {
     if (QWidget* w = Control(id)) w->setVisible(shown);
 }
 
-void CTemplateDialog::resizeEvent(QResizeEvent* e)
-{
+void CTemplateDialog::resizeEvent(QResizeEvent* e) {
     FitClient();
     QDialog::resizeEvent(e);
 }
 
-void CTemplateDialog::paintEvent(QPaintEvent* e)
-{
+void CTemplateDialog::paintEvent(QPaintEvent* e) {
     if (border_ <= 0) {
         QDialog::paintEvent(e);
         return;

@@ -41,9 +41,9 @@ enum class ControlKind {
     PushButton,
     DefaultButton,
     CheckBox,
-    RadioButton,   // checked only through CheckRadioButton or a click
-    GroupBox,      // a frame with its title; lies under the controls it frames
-    Text,          // left-aligned static text, wrapping
+    RadioButton, // checked only through CheckRadioButton or a click
+    GroupBox,    // a frame with its title; lies under the controls it frames
+    Text,        // left-aligned static text, wrapping
     CentredText,
     RightText,
     Edit,
@@ -71,7 +71,7 @@ QWidget* PlaceControl(const ControlTemplate& c, QWidget* client, const BaseUnits
 // around the client area; a captioned one leaves the frame to the window system.
 struct DialogTemplate {
     int id;
-    int width, height;  // client size in dialog units
+    int width, height; // client size in dialog units
     const char* face;
     int pointSize;
     const char* title;
@@ -99,7 +99,9 @@ public:
     int Border() const { return border_; }
 
     template <class T = QWidget>
-    T* Control(int id) const { return FindControl<T>(this, id); }
+    T* Control(int id) const {
+        return FindControl<T>(this, id);
+    }
     // Checks radio button `check` and clears the others of first..last (none when `check` lies
     // outside).
     void CheckRadioButton(int first, int last, int check);

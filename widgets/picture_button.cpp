@@ -9,26 +9,22 @@
 
 namespace widgets {
 
-PictureLookup ResourcePictures()
-{
+PictureLookup ResourcePictures() {
     return [](std::string_view name) { return resources::NamedBitmap(name); };
 }
 
 CPictureButton::CPictureButton(const QString& caption, QWidget* parent, PictureLookup pictures)
-    : QAbstractButton(parent), pictures_(pictures ? std::move(pictures) : ResourcePictures())
-{
+    : QAbstractButton(parent), pictures_(pictures ? std::move(pictures) : ResourcePictures()) {
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-bool CPictureButton::AutoLoad()
-{
+bool CPictureButton::AutoLoad() {
     const std::string name = text().toStdString() + "U";
     return LoadBitmap(name);
 }
 
-bool CPictureButton::LoadBitmap(std::string_view name)
-{
+bool CPictureButton::LoadBitmap(std::string_view name) {
     // An earlier picture goes first, as it does when a button is loaded again.
     picture_ = pictures_(name);
     if (picture_.isNull()) {
@@ -42,8 +38,7 @@ bool CPictureButton::LoadBitmap(std::string_view name)
 
 QSize CPictureButton::sizeHint() const { return picture_.isNull() ? size() : picture_.size(); }
 
-void CPictureButton::paintEvent(QPaintEvent*)
-{
+void CPictureButton::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, picture_);

@@ -32,27 +32,23 @@ constexpr widgets::DialogTemplate kTemplate{kAboutDialogId, 274, 135, "ＭＳ �
 
 static_assert(sizeof(unsigned long) == 8, "the figures are formatted as 64-bit unsigned longs");
 
-MachineFigures ThisMachine()
-{
+MachineFigures ThisMachine() {
     return {[] { return platform::TotalPhysicalMemoryBytes(); }, [] { return platform::FreeDiskBytes("."); }};
 }
 
-std::string FormatKilobytes(int formatId, uint64_t bytes)
-{
+std::string FormatKilobytes(int formatId, uint64_t bytes) {
     char buffer[80];
     std::snprintf(buffer, sizeof buffer, LoadString(formatId), static_cast<unsigned long>(bytes / 1024));
     return buffer;
 }
 
 CAboutDlg::CAboutDlg(QWidget* owner, MachineFigures machine, widgets::PictureLookup pictures)
-    : CTemplateDialog(kTemplate, owner, std::move(pictures))
-{
+    : CTemplateDialog(kTemplate, owner, std::move(pictures)) {
     connect(Control<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
     OnInitDialog(machine);
 }
 
-void CAboutDlg::OnInitDialog(const MachineFigures& machine)
-{
+void CAboutDlg::OnInitDialog(const MachineFigures& machine) {
     const int cw = ClientSize().width(), ch = ClientSize().height();
     auto* picture = Control<widgets::CPictureButton>(kAboutPicture);
     picture->AutoLoad();
@@ -60,9 +56,11 @@ void CAboutDlg::OnInitDialog(const MachineFigures& machine)
     picture->move(cw / 2 + 3, int((ch * 0.8 - bh) * 0.5));
     SetWindowSize(bw + cw - cw / 2 + 40, ch + 5);
 
-    Control<QLabel>(kAboutMemory)->setText(QString::fromStdString(FormatKilobytes(kIdsMemoryFormat, machine.totalMemoryBytes())));
+    Control<QLabel>(kAboutMemory)
+        ->setText(QString::fromStdString(FormatKilobytes(kIdsMemoryFormat, machine.totalMemoryBytes())));
     const std::optional<uint64_t> free = machine.freeDiskBytes();
-    Control<QLabel>(kAboutDisk)->setText(free ? QString::fromStdString(FormatKilobytes(kIdsDiskFormat, *free)) : QString());
+    Control<QLabel>(kAboutDisk)
+        ->setText(free ? QString::fromStdString(FormatKilobytes(kIdsDiskFormat, *free)) : QString());
     // Today's machines have figures longer than the fields were made for.
     widgets::SqueezeToFit(Control<QLabel>(kAboutMemory));
     widgets::SqueezeToFit(Control<QLabel>(kAboutDisk));

@@ -23,6 +23,7 @@ class CardBackLabel final : public QLabel {
 public:
     std::function<void()> released;
     using QLabel::QLabel;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && released) released();
@@ -52,7 +53,7 @@ CCardDrawDlg::CCardDrawDlg(Game& game, QWidget* parent) : QDialog(parent), game_
 
     auto* picture = new QLabel(this);
     picture->setObjectName("control267");
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));  // icon 267
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32)); // icon 267
     picture->setGeometry(20, 138, 32, 32);
 
     instruction_ = new QLabel(QString::fromUtf8(rules::kCardDrawInstruction), this);
@@ -96,14 +97,9 @@ void CCardDrawDlg::OnOK() {
 void CCardDrawDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        OnOK();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: OnOK(); return;
+    case Qt::Key_Escape: reject(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -52,6 +52,7 @@ public:
     explicit DialogCardDraw(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Run(Game& game) override;
+
 private:
     QWidget* parent_;
 };

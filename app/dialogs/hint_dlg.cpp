@@ -36,8 +36,7 @@ constexpr widgets::DialogTemplate kTemplate{kHintDialogId, 231, 182, "ＭＳ Ｐ
 
 } // namespace
 
-const char* HintString(int id)
-{
+const char* HintString(int id) {
     switch (id) {
     case kIdsHintHeading: return "便利な使い方...";
     case kIdsNoHintFile: return "ヒントファイルは存在しておりません";
@@ -46,19 +45,12 @@ const char* HintString(int id)
     }
 }
 
-std::string ProgramHintFile()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kHintFile).toStdString();
-}
+std::string ProgramHintFile() { return QDir(QCoreApplication::applicationDirPath()).filePath(kHintFile).toStdString(); }
 
 CHintDlg::CHintDlg(HintSettings& settings, const std::string& path, QWidget* owner, platform::MessageBoxes* boxes,
                    std::function<QImage(int)> bitmap)
-    : CTemplateDialog(kTemplate, owner),
-      boxes_(boxes ? *boxes : qtBoxes_),
-      file_(settings, path),
-      bulb_(bitmap ? bitmap(kHintBulbBitmap) : resources::Bitmap(kHintBulbBitmap)),
-      text_(Control<QLabel>(kHintText))
-{
+    : CTemplateDialog(kTemplate, owner), boxes_(boxes ? *boxes : qtBoxes_), file_(settings, path),
+      bulb_(bitmap ? bitmap(kHintBulbBitmap) : resources::Bitmap(kHintBulbBitmap)), text_(Control<QLabel>(kHintText)) {
     showAtStartup = file_.ShowAtStartup();
 
     // The hint area: a black frame, the painted heading band and the hint on white.
@@ -75,7 +67,8 @@ CHintDlg::CHintDlg(HintSettings& settings, const std::string& path, QWidget* own
     QWidget* area = Control(kHintPictureArea);
     area->setGeometry(inside.x(), inside.y(), inside.width(), area->height());
     area->installEventFilter(this);
-    text_->setGeometry(inside.x(), area->geometry().bottom() + 1, inside.width(), inside.bottom() - area->geometry().bottom());
+    text_->setGeometry(inside.x(), area->geometry().bottom() + 1, inside.width(),
+                       inside.bottom() - area->geometry().bottom());
     text_->setAutoFillBackground(true);
     QPalette white = text_->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -95,16 +88,14 @@ CHintDlg::CHintDlg(HintSettings& settings, const std::string& path, QWidget* own
     Control(kHintNextButton)->setEnabled(file_.IsOpen());
 }
 
-CHintDlg::~CHintDlg() = default;  // the hint file writes FilePos as it closes
+CHintDlg::~CHintDlg() = default; // the hint file writes FilePos as it closes
 
-int CHintDlg::DoModal()
-{
+int CHintDlg::DoModal() {
     CentreOverOwner();
     return exec() == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
 }
 
-void CHintDlg::Take(const HintRead& read)
-{
+void CHintDlg::Take(const HintRead& read) {
     switch (read.status) {
     case HintRead::Status::Hint: hintText = QString::fromStdString(platform::Cp932ToUtf8(read.text)); break;
     case HintRead::Status::NoFile:
@@ -113,21 +104,18 @@ void CHintDlg::Take(const HintRead& read)
     }
 }
 
-void CHintDlg::OnNextHint()
-{
+void CHintDlg::OnNextHint() {
     Take(file_.Next());
     text_->setText(hintText);
 }
 
-void CHintDlg::OnClose()
-{
+void CHintDlg::OnClose() {
     showAtStartup = Control<QCheckBox>(kHintShowAtStartup)->isChecked();
     accept();
     file_.SaveShowAtStartup(showAtStartup);
 }
 
-bool CHintDlg::eventFilter(QObject* watched, QEvent* e)
-{
+bool CHintDlg::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint && watched == Control(kHintPictureArea)) {
         PaintPictureArea(static_cast<QWidget*>(watched));
         return true;
@@ -137,15 +125,15 @@ bool CHintDlg::eventFilter(QObject* watched, QEvent* e)
 
 // White, the bulb at its own size in the top-left corner, and the heading beside it, centred in
 // the band as tall as the bulb.
-void CHintDlg::PaintPictureArea(QWidget* area)
-{
+void CHintDlg::PaintPictureArea(QWidget* area) {
     QPainter p(area);
     p.fillRect(area->rect(), Qt::white);
     p.drawImage(0, 0, bulb_);
     p.setPen(Qt::black);
     p.setFont(font());
     const QRect band(bulb_.width(), 0, std::max(0, area->width() - bulb_.width()), bulb_.height());
-    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromUtf8(HintString(kIdsHintHeading)));
+    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromUtf8(HintString(kIdsHintHeading)));
 }
 
 } // namespace app

@@ -36,8 +36,7 @@ constexpr widgets::DialogTemplate kTemplate{kOpponentDialogId, 260, 175, "標準
 
 COpponentDlg::COpponentDlg(AppSettings& settings, platform::MessageBoxes& boxes, QWidget* owner,
                            widgets::PictureLookup pictures)
-    : CTemplateDialog(kTemplate, owner, std::move(pictures)), settings_(settings), boxes_(boxes)
-{
+    : CTemplateDialog(kTemplate, owner, std::move(pictures)), settings_(settings), boxes_(boxes) {
     Control<QLineEdit>(kOpponentText)->setReadOnly(true);
     connect(Control<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
     connect(Control<QCheckBox>(kOpponentComputerCheck), &QCheckBox::clicked, this, &COpponentDlg::OnComputerCheck);
@@ -50,8 +49,7 @@ COpponentDlg::COpponentDlg(AppSettings& settings, platform::MessageBoxes& boxes,
     OnInitDialog();
 }
 
-void COpponentDlg::OnInitDialog()
-{
+void COpponentDlg::OnInitDialog() {
     settings_.VsComputer = ReadInt("Option", "Computer", 1);
     m_computer = settings_.VsComputer;
     Control<QCheckBox>(kOpponentComputerCheck)->setChecked(m_computer != 0);
@@ -68,8 +66,7 @@ void COpponentDlg::OnInitDialog()
     for (int id : kOpponentPictures) Control<widgets::CPictureButton>(id)->AutoLoad();
 }
 
-void COpponentDlg::OnComputerCheck()
-{
+void COpponentDlg::OnComputerCheck() {
     m_computer = Control<QCheckBox>(kOpponentComputerCheck)->isChecked() ? 1 : 0;
     settings_.VsComputer = m_computer;
     WriteString("Option", "Computer", settings_.VsComputer != 0 ? "1" : "0");
@@ -82,8 +79,7 @@ void COpponentDlg::OnComputerCheck()
     ShowControl(kOpponentGroup, shown);
 }
 
-void COpponentDlg::OnOpponentRadio(int id)
-{
+void COpponentDlg::OnOpponentRadio(int id) {
     const int computerName = id - 116;
     WriteString("Option", "ComputerName", std::to_string(computerName));
     if (settings_.VsComputer != 0)

@@ -8,7 +8,7 @@ namespace app {
 
 inline constexpr int kOpponentDialogId = 148;
 inline constexpr int kOpponentComputerCheck = 145;
-inline constexpr int kOpponentFirstRadio = 117;  // 117..119: opponents 1..3
+inline constexpr int kOpponentFirstRadio = 117; // 117..119: opponents 1..3
 inline constexpr int kOpponentLastRadio = 119;
 inline constexpr int kOpponentGroup = 116;
 inline constexpr int kOpponentText = 104;

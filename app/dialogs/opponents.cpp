@@ -12,13 +12,11 @@ constexpr Opponent kOpponents[3] = {
 
 } // namespace
 
-const Opponent& OpponentFor(int computerName)
-{
+const Opponent& OpponentFor(int computerName) {
     return computerName == 1 || computerName == 2 ? kOpponents[computerName - 1] : kOpponents[2];
 }
 
-const char* PortraitFor(int computerName)
-{
+const char* PortraitFor(int computerName) {
     return computerName >= 1 && computerName <= 3 ? kOpponents[computerName - 1].portrait : nullptr;
 }
 

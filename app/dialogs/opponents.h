@@ -5,8 +5,8 @@ namespace app {
 
 struct Opponent {
     const char* name;
-    const char* portrait;  // bitmap name
-    const char* text;      // the opponent dialog's "current opponent" line
+    const char* portrait; // bitmap name
+    const char* text;     // the opponent dialog's "current opponent" line
 };
 
 // ComputerName's opponent; any value other than 1 and 2 takes the third.

@@ -43,8 +43,7 @@ constexpr Entry kStrings[] = {
 
 } // namespace
 
-const char* LoadString(int id)
-{
+const char* LoadString(int id) {
     for (const Entry& e : kStrings)
         if (e.id == id) return e.text;
     return "";

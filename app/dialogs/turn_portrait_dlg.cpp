@@ -18,8 +18,7 @@ constexpr widgets::DialogTemplate kTemplate{kTurnPortraitDialogId, 60, 89, "Syst
 } // namespace
 
 CTurnPortraitDlg::CTurnPortraitDlg(int computerName, QWidget* owner, widgets::PictureLookup pictures)
-    : CTemplateDialog(kTemplate, owner, std::move(pictures))
-{
+    : CTemplateDialog(kTemplate, owner, std::move(pictures)) {
     setModal(false);
     // It only shows a face: the window under it keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -27,8 +26,7 @@ CTurnPortraitDlg::CTurnPortraitDlg(int computerName, QWidget* owner, widgets::Pi
     OnInitDialog(computerName);
 }
 
-void CTurnPortraitDlg::OnInitDialog(int computerName)
-{
+void CTurnPortraitDlg::OnInitDialog(int computerName) {
     // Every name and text of the opponents takes the third one outside 1..3; so does the face.
     auto* button = Control<widgets::CPictureButton>(kTurnPortraitButton);
     button->setFocusPolicy(Qt::NoFocus);

@@ -31,27 +31,23 @@ constexpr widgets::DialogTemplate kTemplate{kWinnerDialogId, 172, 115, "ＭＳ �
 
 } // namespace
 
-const char* WinnerResultLine(int winner, bool vsComputer)
-{
+const char* WinnerResultLine(int winner, bool vsComputer) {
     if (vsComputer) return winner == 1 ? "あなたの勝ちです" : "私の勝ちです";
     return winner == 1 ? "Player 1の勝ちです" : "Player 2の勝ちです";
 }
 
-int RemarkId(int winner, int r)
-{
+int RemarkId(int winner, int r) {
     return winner == 1 ? kIdsFirstWinRemark + r % kWinRemarks : kIdsFirstLossRemark + r % kLossRemarks;
 }
 
-QPoint WinnerPortraitPlace(QSize client, QSize button)
-{
+QPoint WinnerPortraitPlace(QSize client, QSize button) {
     const int W = client.width(), H = client.height(), w = button.width(), h = button.height();
     return {(W / 2 - w) / 2 - W / 16, (H - h) / 2 - H / 12};
 }
 
 CWinnerDlg::CWinnerDlg(int winner, const AppSettings& settings, SoundSystem& sound, QWidget* owner,
                        widgets::PictureLookup pictures, std::function<int64_t()> secondsNow)
-    : CTemplateDialog(kTemplate, owner, std::move(pictures))
-{
+    : CTemplateDialog(kTemplate, owner, std::move(pictures)) {
     connect(Control<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
     // Clicking the portrait does nothing, and it takes no focus from OK.
     Control<widgets::CPictureButton>(kWinnerPortrait)->setFocusPolicy(Qt::NoFocus);
@@ -60,8 +56,7 @@ CWinnerDlg::CWinnerDlg(int winner, const AppSettings& settings, SoundSystem& sou
 }
 
 void CWinnerDlg::OnInitDialog(int winner, const AppSettings& settings, SoundSystem& sound,
-                              const std::function<int64_t()>& secondsNow)
-{
+                              const std::function<int64_t()>& secondsNow) {
     // The fanfare (when the music is on) replaces whatever plays; it is not stopped on closing.
     if (settings.Music) sound.PlayFanfare();
     Control<QLabel>(kWinnerResult)->setText(QString::fromUtf8(WinnerResultLine(winner, settings.VsComputer != 0)));

@@ -8,12 +8,10 @@
 
 namespace platform {
 
-std::string ResolveNoCase(const std::string& path)
-{
+std::string ResolveNoCase(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (path.empty() || fs::exists(path, ec))
-        return path;
+    if (path.empty() || fs::exists(path, ec)) return path;
     const fs::path p(path);
     const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
     const std::string name = p.filename().string();

@@ -40,7 +40,7 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_player_t* player_ = nullptr;
-    std::vector<char> tune_;  // the loaded file, handed to a fresh player on every start
+    std::vector<char> tune_; // the loaded file, handed to a fresh player on every start
 };
 
 // Loudness of the synthesiser in the mix (FluidSynth's default of 0.2 is too quiet).

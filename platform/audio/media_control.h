@@ -14,10 +14,10 @@ enum MediaError : int {
     kMediaUnknownCommand = 1,
     kMediaMissingParameter = 2,
     kMediaBadParameter = 3,
-    kMediaNoSuchDevice = 4,      // the alias is not open
+    kMediaNoSuchDevice = 4, // the alias is not open
     kMediaAliasInUse = 5,
     kMediaUnsupportedType = 6,
-    kMediaDeviceBusy = 7,        // the sequencer is already open under another alias
+    kMediaDeviceBusy = 7, // the sequencer is already open under another alias
     kMediaCannotOpenFile = 8,
     kMediaCannotPlay = 9,
 };

@@ -38,8 +38,8 @@ public:
 
 private:
     struct ToneSegment {
-        double step;      // phase increment per sample, 0 for silence
-        int64_t samples;  // samples left
+        double step;     // phase increment per sample, 0 for silence
+        int64_t samples; // samples left
     };
     float NextToneSample();
 

@@ -12,19 +12,15 @@ void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // ALSA, which SDL tries first, reports a machine without a sound card in eight lines on stderr;
 // the game has no sound there and nothing to say about it.
-void QuietAlsa()
-{
+void QuietAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa)
-        return;
-    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(SilentAlsaError);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(SilentAlsaError);
     // Left loaded: SDL uses the same library and the handler must stay in place.
 }
 
-SDL_AudioDeviceID OpenDevice(int rate, void* self, void (*callback)(void*, Uint8*, int))
-{
+SDL_AudioDeviceID OpenDevice(int rate, void* self, void (*callback)(void*, Uint8*, int)) {
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = rate;
@@ -41,10 +37,7 @@ SDL_AudioDeviceID OpenDevice(int rate, void* self, void (*callback)(void*, Uint8
 } // namespace
 
 SdlAudioOutput::SdlAudioOutput(int sampleRate)
-    : mixer_(sampleRate),
-      waves_(sampleRate),
-      sequencer_(std::make_unique<FluidSequencer>(lock_, sampleRate))
-{
+    : mixer_(sampleRate), waves_(sampleRate), sequencer_(std::make_unique<FluidSequencer>(lock_, sampleRate)) {
     mixer_.SetSynth(sequencer_.get());
     QuietAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -54,8 +47,7 @@ SdlAudioOutput::SdlAudioOutput(int sampleRate)
     }
     if (device_ == 0) {
         // No sound hardware: the dummy driver still runs the callback, so tunes keep their time.
-        if (sdlStarted_)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -64,47 +56,38 @@ SdlAudioOutput::SdlAudioOutput(int sampleRate)
         }
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
-    if (device_ != 0)
-        SDL_PauseAudioDevice(device_, 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
-SdlAudioOutput::~SdlAudioOutput()
-{
+SdlAudioOutput::~SdlAudioOutput() {
     CloseDevice();
     sequencer_.reset();
 }
 
-void SdlAudioOutput::CloseDevice()
-{
-    if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+void SdlAudioOutput::CloseDevice() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (sdlStarted_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
 }
 
-void SdlAudioOutput::Callback(void* self, Uint8* stream, int len)
-{
+void SdlAudioOutput::Callback(void* self, Uint8* stream, int len) {
     auto* out = static_cast<SdlAudioOutput*>(self);
     std::lock_guard<std::mutex> guard(out->lock_);
     out->mixer_.Render(reinterpret_cast<int16_t*>(stream), len / 4);
 }
 
-bool SdlAudioOutput::EffectsPending()
-{
+bool SdlAudioOutput::EffectsPending() {
     std::lock_guard<std::mutex> guard(lock_);
     return mixer_.WavePlaying() || mixer_.TonesPending();
 }
 
-void SdlAudioOutput::StopWave()
-{
+void SdlAudioOutput::StopWave() {
     std::lock_guard<std::mutex> guard(lock_);
     mixer_.SetWave(nullptr);
 }
 
-bool SdlAudioOutput::PlayWave(const std::string& path)
-{
+bool SdlAudioOutput::PlayWave(const std::string& path) {
     // Decoding happens before the lock so the callback never waits for the disk.
     std::shared_ptr<const WaveSamples> wave = waves_.Get(ResolveNoCase(path));
     std::lock_guard<std::mutex> guard(lock_);
@@ -112,15 +95,11 @@ bool SdlAudioOutput::PlayWave(const std::string& path)
     return wave != nullptr;
 }
 
-void SdlAudioOutput::Tone(uint32_t frequencyHz, int32_t durationMs)
-{
+void SdlAudioOutput::Tone(uint32_t frequencyHz, int32_t durationMs) {
     std::lock_guard<std::mutex> guard(lock_);
     mixer_.QueueTone(frequencyHz, durationMs);
 }
 
-void SdlAudioOutput::Beep()
-{
-    Tone(kBeepFrequencyHz, kBeepDurationMs);
-}
+void SdlAudioOutput::Beep() { Tone(kBeepFrequencyHz, kBeepDurationMs); }
 
 } // namespace platform

@@ -84,8 +84,10 @@ void PlaceBesideGame(HelpWindow& window) {
     int x = area.right() + 1 - size.width();
     if (game) {
         const QRect g = game->frameGeometry();
-        if (area.right() - g.right() >= size.width()) x = g.right() + 1;
-        else if (g.left() - area.left() >= size.width()) x = g.left() - size.width();
+        if (area.right() - g.right() >= size.width())
+            x = g.right() + 1;
+        else if (g.left() - area.left() >= size.width())
+            x = g.left() - size.width();
     }
     window.move(x, area.top());
 }
@@ -100,13 +102,16 @@ void KeepUsableOverModal(HelpWindow& window) {
     window.setParent(modal, Qt::Window);
     window.move(at);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        QObject::connect(dialog, &QDialog::finished, &window, [w = &window] {
-            const bool shown = w->isVisible();
-            const QPoint was = w->pos();
-            w->setParent(nullptr, Qt::Window);
-            w->move(was);
-            if (shown) w->show();
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            dialog, &QDialog::finished, &window,
+            [w = &window] {
+                const bool shown = w->isVisible();
+                const QPoint was = w->pos();
+                w->setParent(nullptr, Qt::Window);
+                w->move(was);
+                if (shown) w->show();
+            },
+            Qt::SingleShotConnection);
     }
 }
 

@@ -35,6 +35,7 @@ public:
         if (name.scheme() == QLatin1String("qthelp")) return engine_.fileData(name);
         return QTextBrowser::loadResource(type, name);
     }
+
 private:
     QHelpEngine& engine_;
 };
@@ -72,7 +73,8 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent) : QWidget(parent, Q
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(QStringLiteral("Velkaro ヘルプ - ") + CurrentTitle()); });
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(QStringLiteral("Velkaro ヘルプ - ") + CurrentTitle()); });
 
     tabs_ = new QTabWidget(this);
     QHelpContentWidget* contents = engine_->contentWidget();
@@ -173,9 +175,8 @@ QList<QUrl> HelpWindow::Search(const QString& words) {
     if (!wanted.isEmpty()) {
         for (const QUrl& page : pages_) {
             const QString& text = texts_[page];
-            const bool all = std::all_of(wanted.begin(), wanted.end(), [&text](const QString& w) {
-                return text.contains(w, Qt::CaseInsensitive);
-            });
+            const bool all = std::all_of(wanted.begin(), wanted.end(),
+                                         [&text](const QString& w) { return text.contains(w, Qt::CaseInsensitive); });
             if (all) found.push_back(page);
         }
     }

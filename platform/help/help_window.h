@@ -50,8 +50,8 @@ private:
     QTextBrowser* browser_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
     QListWidget* searchResults_ = nullptr;
-    QList<QUrl> pages_;            // every page of the help file, sorted by name
-    QHash<QUrl, QString> texts_;   // their plain text, read on the first search
+    QList<QUrl> pages_;          // every page of the help file, sorted by name
+    QHash<QUrl, QString> texts_; // their plain text, read on the first search
     QHash<QUrl, QString> titles_;
 };
 

@@ -20,7 +20,7 @@ QImage Icon(int id);
 QImage NamedBitmap(std::string_view name);
 
 struct CursorPicture {
-    QImage image;  // 32 x 32 with transparency; null for an unknown id
+    QImage image; // 32 x 32 with transparency; null for an unknown id
     QPoint hotSpot;
 };
 // Cursor ids: 103 aiming hand, 129 busy, 187 push cross, 146/148/147/149 cue-ball cursors.

@@ -47,9 +47,12 @@ public:
     uint32_t now = 0;
     int power = 0;
     std::vector<table::PlayerShotSettings> settingsAtPress;
-    std::function<void()> onFire;  // what the shot does, run inside FireStroke
+    std::function<void()> onFire; // what the shot does, run inside FireStroke
 
-    void Delay(int ms) override { now += ms; Add("Delay", ms); }
+    void Delay(int ms) override {
+        now += ms;
+        Add("Delay", ms);
+    }
     void EraseBall(int x, int y) override { Add("EraseBall", P{x, y}); }
     void DrawBall(int x, int y, int ball) override { Add("DrawBall", P{x, y}, ball); }
     void PressLButton(Point px) override {
@@ -67,15 +70,23 @@ public:
     void ClearGuideActive() override { Add("ClearGuideActive"); }
     void SetHandsHidden(bool hidden) override { Add(hidden ? "HideHands" : "ShowHands"); }
     void DrawCardStrip() override { Add("DrawCardStrip"); }
-    int RunShotBar() override { now += 1500; Add("ShotBar"); return -111; }
+    int RunShotBar() override {
+        now += 1500;
+        Add("ShotBar");
+        return -111;
+    }
     void ValidateWindow() override { Add("ValidateWindow"); }
     void EraseCueAndGuide() override { Add("EraseCueAndGuide"); }
     int PowerLevel() override { return power; }
-    void SetPowerLevel(int p) override { power = p; Add("SetPowerLevel", p); }
-    int StrokeDelay(int p) override { Add("StrokeDelay", p); return p == 0 ? 80 : 20; }
-    void AnimateCueStroke(Point p, Point cue, int e) override {
-        Add("Animate", P{p.x, p.y}, P{cue.x, cue.y}, e);
+    void SetPowerLevel(int p) override {
+        power = p;
+        Add("SetPowerLevel", p);
     }
+    int StrokeDelay(int p) override {
+        Add("StrokeDelay", p);
+        return p == 0 ? 80 : 20;
+    }
+    void AnimateCueStroke(Point p, Point cue, int e) override { Add("Animate", P{p.x, p.y}, P{cue.x, cue.y}, e); }
     void FireStroke(int p, Point aim) override {
         Add("FireStroke", p, P{aim.x, aim.y});
         if (onFire) onFire();

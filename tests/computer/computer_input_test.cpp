@@ -22,7 +22,10 @@ struct AimDouble : input::AimHost {
     int placement = 2, power = 0, headLineX = 2000, barResult = input::ShotBarQuit;
     float push = 0, drawnPush = 0;
     bool armed = false;
-    struct Stroke { int power; Point aim; };
+    struct Stroke {
+        int power;
+        Point aim;
+    };
     std::vector<Stroke> fired;
     std::vector<Point> cues;
 
@@ -33,7 +36,7 @@ struct AimDouble : input::AimHost {
     bool& ShotArmed() override { return armed; }
     int HeadLineX() override { return headLineX; }
     int ShotMode() override { return 1; }
-    bool ProMode() override { return false; }  // the computer runs the bar whatever this says
+    bool ProMode() override { return false; } // the computer runs the bar whatever this says
     uint32_t Ticks() override { return 0; }
     void PlayEffect(table::SoundEvent e) override { log.push_back("effect " + std::to_string(e)); }
     void ShowExclamation(const std::string&) override { log.push_back("message"); }
@@ -56,7 +59,10 @@ struct AimDouble : input::AimHost {
     void AnimateCueStroke(Point, Point, int) override {}
     void SetHandsHidden(bool) override {}
     void RedrawCardStrip() override {}
-    int RunShotBar() override { log.push_back("bar"); return barResult; }
+    int RunShotBar() override {
+        log.push_back("bar");
+        return barResult;
+    }
     void ValidateView() override {}
     void SetCursor(input::CursorKind) override {}
     void SetCapture() override { log.push_back("capture"); }
@@ -113,8 +119,8 @@ TEST(ComputerInputTest, ThePlacementPressPutsTheCueBallDownBeforeAiming) {
 
     EXPECT_FALSE(b.t.Game.CueInHand);
     EXPECT_EQ(b.t.Document.BallPos[0], (Point{2000 - 125, 4980 - 125}));
-    EXPECT_EQ(aim.log.front(), "erase");  // the search's own drawing of the placed ball
-    EXPECT_EQ(aim.log[2], "table");       // the handler accepted the press
+    EXPECT_EQ(aim.log.front(), "erase"); // the search's own drawing of the placed ball
+    EXPECT_EQ(aim.log[2], "table");      // the handler accepted the press
     ASSERT_EQ(aim.cues.size(), 1u);
     ASSERT_EQ(aim.fired.size(), 1u);
     EXPECT_EQ(waits.now, 1000u + 20u + 1000u);

@@ -38,9 +38,17 @@ TEST(ComputerTurnTest, OneTurnInTheOrderOfAPlayersPressAndRelease) {
         "SetPowerLevel 60",
         "Press (400,611)",
         "Delay 1000",
-        "ReleaseCapture", "ClearAiming", "SetShotArmed",
-        "HideHands", "DrawCardStrip", "ShotBar", "ValidateWindow", "ShowHands", "EraseCueAndGuide", "DrawCardStrip",
-        "StrokeDelay 0",  // ShotPower is still 0 from the resolved shot: the 80 ms pace
+        "ReleaseCapture",
+        "ClearAiming",
+        "SetShotArmed",
+        "HideHands",
+        "DrawCardStrip",
+        "ShotBar",
+        "ValidateWindow",
+        "ShowHands",
+        "EraseCueAndGuide",
+        "DrawCardStrip",
+        "StrokeDelay 0", // ShotPower is still 0 from the resolved shot: the 80 ms pace
         "Animate (4000,6110) (3875,4375) 80",
         "ClearGuideActive",
         "FireStroke 60 (4000,6110)",
@@ -50,7 +58,7 @@ TEST(ComputerTurnTest, OneTurnInTheOrderOfAPlayersPressAndRelease) {
     // The press handler found the computer's settings; the bar's cancel was ignored.
     ASSERT_EQ(host.settingsAtPress.size(), 1u);
     EXPECT_EQ(host.settingsAtPress[0].SpinKind, 3);
-    EXPECT_EQ(host.settingsAtPress[0].SideSpin, 1);  // the path ends in pocket 5
+    EXPECT_EQ(host.settingsAtPress[0].SideSpin, 1); // the path ends in pocket 5
     EXPECT_EQ(host.settingsAtPress[0].Power, 60);
     EXPECT_EQ(b.t.Shot.AimPoint, (Point{4000, 6110}));
     EXPECT_EQ(b.t.Shot.PrevPos, b.t.Document.BallPos[0]);
@@ -109,8 +117,9 @@ TEST(ComputerTurnTest, AKeptTurnNestsTheNextInsideTheStroke) {
     std::vector<std::string> fires;
     for (const std::string& line : host.log)
         if (line.rfind("FireStroke", 0) == 0 || line.rfind("Press", 0) == 0) fires.push_back(line);
-    const std::vector<std::string> expected = {"Press (400,611)", "FireStroke 60 (4000,6110)", "Press (400,611)",
-                                               "FireStroke 60 (4000,6110)", "FireStroke end", "FireStroke end"};
+    const std::vector<std::string> expected = {"Press (400,611)", "FireStroke 60 (4000,6110)",
+                                               "Press (400,611)", "FireStroke 60 (4000,6110)",
+                                               "FireStroke end",  "FireStroke end"};
     EXPECT_EQ(fires, expected);
     EXPECT_EQ(turns, 2);
 }

@@ -21,15 +21,15 @@ struct AngleCase {
 TEST(DirectionAngleTest, QuadrantsAndAxes) {
     const float quarter = std::atan(1.0f);
     const AngleCase cases[] = {
-        {{10, 0}, 6.28f},                // level right is 6.28, never 0
-        {{0, 10}, 3.14f + 1.57f},        // straight down: 4.71
-        {{0, -10}, 1.57f},               // straight up
-        {{0, 0}, 1.57f},                 // the same point counts as up
-        {{-10, 0}, 3.14f},               // level left
-        {{10, -10}, quarter},            // up-right
-        {{10, 10}, 6.28f - quarter},     // down-right
-        {{-10, -10}, 3.14f - quarter},   // up-left
-        {{-10, 10}, 3.14f + quarter},    // down-left
+        {{10, 0}, 6.28f},              // level right is 6.28, never 0
+        {{0, 10}, 3.14f + 1.57f},      // straight down: 4.71
+        {{0, -10}, 1.57f},             // straight up
+        {{0, 0}, 1.57f},               // the same point counts as up
+        {{-10, 0}, 3.14f},             // level left
+        {{10, -10}, quarter},          // up-right
+        {{10, 10}, 6.28f - quarter},   // down-right
+        {{-10, -10}, 3.14f - quarter}, // up-left
+        {{-10, 10}, 3.14f + quarter},  // down-left
     };
     for (const AngleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
@@ -81,24 +81,22 @@ struct AimCase {
 TEST(PocketAimPointTest, BasesAndNudges) {
     const Board b;
     const AimCase cases[] = {
-        {1, {1582, 2542}, {582, 1542}},   // 45 degrees down-right: no nudge
-        {1, {3000, 1600}, {582, 1501}},   // nearly level: above 340, y up
-        {1, {600, 4000}, {541, 1542}},    // steep: below 290, x left
-        {2, {1582, 4148}, {582, 5148}},
-        {2, {3000, 5100}, {582, 5189}},   // below 20: y down
-        {2, {600, 2000}, {541, 5148}},    // above 70: x left
-        {3, {7000, 5100}, {7418, 5189}},  // 173 degrees: above 165, y down
-        {3, {7000, 5023}, {7418, 5148}},  // 163 degrees: between 160 and 165, no nudge
-        {3, {7000, 4900}, {7459, 5148}},  // 149 degrees: below 160, x right
-        {4, {6418, 2542}, {7418, 1542}},
-        {4, {5000, 1600}, {7418, 1501}},  // below 200: y up
-        {4, {7400, 4000}, {7459, 1542}},  // above 250: x right
-        {5, {3000, 1500}, {4000, 1393}},  // below 200
-        {5, {5000, 1470}, {4000, 1393}},  // above 340
-        {5, {4000, 3000}, {4000, 1455}},  // straight down: none
-        {6, {3000, 5200}, {4000, 5297}},  // above 160
-        {6, {5000, 5200}, {4000, 5297}},  // below 20
-        {6, {4000, 3000}, {4000, 5235}},  // straight up: none
+        {1, {1582, 2542}, {582, 1542}},                                   // 45 degrees down-right: no nudge
+        {1, {3000, 1600}, {582, 1501}},                                   // nearly level: above 340, y up
+        {1, {600, 4000}, {541, 1542}},                                    // steep: below 290, x left
+        {2, {1582, 4148}, {582, 5148}},  {2, {3000, 5100}, {582, 5189}},  // below 20: y down
+        {2, {600, 2000}, {541, 5148}},                                    // above 70: x left
+        {3, {7000, 5100}, {7418, 5189}},                                  // 173 degrees: above 165, y down
+        {3, {7000, 5023}, {7418, 5148}},                                  // 163 degrees: between 160 and 165, no nudge
+        {3, {7000, 4900}, {7459, 5148}},                                  // 149 degrees: below 160, x right
+        {4, {6418, 2542}, {7418, 1542}}, {4, {5000, 1600}, {7418, 1501}}, // below 200: y up
+        {4, {7400, 4000}, {7459, 1542}},                                  // above 250: x right
+        {5, {3000, 1500}, {4000, 1393}},                                  // below 200
+        {5, {5000, 1470}, {4000, 1393}},                                  // above 340
+        {5, {4000, 3000}, {4000, 1455}},                                  // straight down: none
+        {6, {3000, 5200}, {4000, 5297}},                                  // above 160
+        {6, {5000, 5200}, {4000, 5297}},                                  // below 20
+        {6, {4000, 3000}, {4000, 5235}},                                  // straight up: none
     };
     for (const AimCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "pocket " << c.pocket << " target " << c.target.x << "," << c.target.y);
@@ -108,7 +106,7 @@ TEST(PocketAimPointTest, BasesAndNudges) {
 
 TEST(PathBlockedTest, ObjectBallsOnlySkippingOneAndThePocketed) {
     Board b({1000, 3000});
-    b.Put(5, {3000, 3050});   // on the path
+    b.Put(5, {3000, 3050}); // on the path
     const Point from = {2000, 3000}, to = {5000, 3000};
     EXPECT_TRUE(computer::PathBlocked(b.t, from, to, 0));
     EXPECT_FALSE(computer::PathBlocked(b.t, from, to, 5));

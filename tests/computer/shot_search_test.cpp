@@ -82,7 +82,7 @@ TEST(FindComputerShotTest, StraightShotIntoTheNearestPocket) {
     const ShotResult r = Search(b);
     // Pocket 5's aim (4000, 1455); the cue ball's centre goes 20 LU past touching the target.
     EXPECT_EQ(r.aim, table::PointBeyond({4000, 2500}, {4000, 1455}, 270));
-    EXPECT_EQ(r.aim, (Point{4000, 2769}));  // the single-precision ratio lands just short of 2770
+    EXPECT_EQ(r.aim, (Point{4000, 2769})); // the single-precision ratio lands just short of 2770
     EXPECT_EQ(r.target, 7);
     EXPECT_EQ(r.planned, 2000 + 1045);
     EXPECT_EQ(computer::ChoosePowerLevel(b.t.Geometry, r.planned), 60);
@@ -134,7 +134,7 @@ TEST(FindComputerShotTest, NoPocketAnywhereShootsStraightAtTheLastCandidate) {
     const ShotResult r = Search(b);
     EXPECT_EQ(r.aim, b.Centre(2));
     EXPECT_EQ(r.target, 2);
-    EXPECT_EQ(r.planned, 4848);  // 0.6 of the width
+    EXPECT_EQ(r.planned, 4848); // 0.6 of the width
     EXPECT_EQ(computer::ChoosePowerLevel(b.t.Geometry, r.planned), 80);
     // Aim and target coincide: a level path whose ends are found at y = 0, in pocket 1's zone.
     EXPECT_EQ(computer::ChooseSideSpin(b.t, r.aim, b.Centre(2)), 1);
@@ -159,12 +159,12 @@ struct SpinCase {
 
 TEST(ChooseSideSpinTest, LongSideFirstThenBothShortSides) {
     const SpinCase cases[] = {
-        {{4000, 3000}, {4000, 2000}, 1, 5},  // straight up into the top middle pocket
-        {{2000, 3000}, {2000, 2000}, 0, 0},  // straight up onto the cushion
-        {{3000, 3000}, {3500, 3000}, 0, 0},  // level at mid height: neither end
-        {{3000, 1600}, {3500, 1600}, 1, 1},  // level near the top: the left end is tried first
-        {{3000, 3000}, {3500, 2837}, 1, 4},  // misses the top cushion, ends in pocket 4
-        {{3500, 2837}, {3000, 3000}, 1, 4},  // travelling left, yet the right end counts
+        {{4000, 3000}, {4000, 2000}, 1, 5}, // straight up into the top middle pocket
+        {{2000, 3000}, {2000, 2000}, 0, 0}, // straight up onto the cushion
+        {{3000, 3000}, {3500, 3000}, 0, 0}, // level at mid height: neither end
+        {{3000, 1600}, {3500, 1600}, 1, 1}, // level near the top: the left end is tried first
+        {{3000, 3000}, {3500, 2837}, 1, 4}, // misses the top cushion, ends in pocket 4
+        {{3500, 2837}, {3000, 3000}, 1, 4}, // travelling left, yet the right end counts
     };
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " -> " << c.t.x << "," << c.t.y);
@@ -175,11 +175,11 @@ TEST(ChooseSideSpinTest, LongSideFirstThenBothShortSides) {
 }
 
 TEST(ChoosePowerLevelTest, StepsOfTheWidth) {
-    const Board b;  // FrameWidth 8080
+    const Board b; // FrameWidth 8080
     const struct {
         int d, power;
-    } cases[] = {{0, 40}, {1777, 40}, {1778, 50}, {2423, 50}, {2424, 60}, {3231, 60}, {3232, 70},
-                 {4847, 70}, {4848, 80}, {6059, 80}, {6060, 90}, {100000, 90}};
+    } cases[] = {{0, 40},    {1777, 40}, {1778, 50}, {2423, 50}, {2424, 60}, {3231, 60},
+                 {3232, 70}, {4847, 70}, {4848, 80}, {6059, 80}, {6060, 90}, {100000, 90}};
     for (const auto& c : cases) EXPECT_EQ(computer::ChoosePowerLevel(b.t.Geometry, c.d), c.power) << c.d;
 }
 

@@ -102,10 +102,12 @@ TEST(ShippedFilesTest, SettingsFileHoldsEveryKeyWithItsDefault) {
         int value;
     };
     const IntKey ints[] = {
-        {"Option", "Sound", 1},       {"Option", "Music", 1},          {"Option", "KyuSound", 1},
-        {"Option", "KillSound", 0},   {"Option", "ProMode", 1},        {"Option", "ShotMode", 1},
-        {"Option", "GameSpeed", 5},   {"Option", "Computer", 1},       {"Option", "ComputerName", 2},
-        {"Option", "ShowComputerCard", 0}, {"User", "UserLevel", 2},   {"Tip", "StartUp", 0},
+        {"Option", "Sound", 1},        {"Option", "Music", 1},
+        {"Option", "KyuSound", 1},     {"Option", "KillSound", 0},
+        {"Option", "ProMode", 1},      {"Option", "ShotMode", 1},
+        {"Option", "GameSpeed", 5},    {"Option", "Computer", 1},
+        {"Option", "ComputerName", 2}, {"Option", "ShowComputerCard", 0},
+        {"User", "UserLevel", 2},      {"Tip", "StartUp", 0},
         {"Tip", "FilePos", 0},
     };
     for (const IntKey& k : ints)
@@ -117,12 +119,12 @@ TEST(ShippedFilesTest, SettingsFileHoldsEveryKeyWithItsDefault) {
         const char* value;
     };
     const TextKey texts[] = {
-        {"Sound", "IDSOUND_MOVE", "move.wav"},     {"Sound", "IDSOUND_BELL", "bell1.wav"},
+        {"Sound", "IDSOUND_MOVE", "move.wav"},      {"Sound", "IDSOUND_BELL", "bell1.wav"},
         {"Sound", "IDSOUND_CHEER", "clapping.wav"}, {"Sound", "IDSOUND_TOUCH", "touch.wav"},
-        {"Sound", "IDSOUND_GOAL", "goal.wav"},     {"Sound", "IDSOUND_SHOOT", "shoot.wav"},
-        {"Sound", "IDSOUND_SHOOT2", "shoot2.wav"}, {"Sound", "IDSOUND_Point", "point.wav"},
-        {"Sound", "IDSOUND_Point2", "point2.wav"}, {"Sound", "IDSOUND_Goal2", "plus1.wav"},
-        {"MIDI", "IDMIDI_SELECT", "start.mid"},    {"MIDI", "IDMIDI_PLAY1", "start1.mid"},
+        {"Sound", "IDSOUND_GOAL", "goal.wav"},      {"Sound", "IDSOUND_SHOOT", "shoot.wav"},
+        {"Sound", "IDSOUND_SHOOT2", "shoot2.wav"},  {"Sound", "IDSOUND_Point", "point.wav"},
+        {"Sound", "IDSOUND_Point2", "point2.wav"},  {"Sound", "IDSOUND_Goal2", "plus1.wav"},
+        {"MIDI", "IDMIDI_SELECT", "start.mid"},     {"MIDI", "IDMIDI_PLAY1", "start1.mid"},
         {"MIDI", "IDMIDI_PLAY2", "start2.mid"},
     };
     for (const TextKey& k : texts) {
@@ -170,7 +172,8 @@ TEST(ShippedFilesTest, ResultsFileReadsBackAsItsTable) {
 
     frame::HighScores scores;
     ASSERT_TRUE(frame::ReadHighScores(path.string(), scores));
-    for (int i = 1; i <= frame::kHeaderFields; ++i) EXPECT_EQ(scores.ResultHeader[size_t(i)], headers[size_t(i - 1)]) << i;
+    for (int i = 1; i <= frame::kHeaderFields; ++i)
+        EXPECT_EQ(scores.ResultHeader[size_t(i)], headers[size_t(i - 1)]) << i;
     bool tenByteName = false;
     for (int r = 1; r <= frame::kRecordCount; ++r) {
         const auto& slot = scores.RecordName[size_t(r)];
@@ -187,10 +190,10 @@ TEST(ShippedFilesTest, ResultsFileReadsBackAsItsTable) {
 
 TEST(ShippedFilesTest, NotesNameEveryInstalledFileAndTheSettingsPlace) {
     const std::string notes = platform::Cp932ToUtf8(Bytes(Dist() / "readme.txt"));
-    for (const char* name : {"dravonel.ini", "dravonel", "readme.txt", "high.scr", "color.def", "dravnel.hlp",
-                             "start.mid", "start1.mid", "start2.mid", "move.wav", "shoot.wav", "shoot2.wav",
-                             "clapping.wav", "goal.wav", "point.wav", "point2.wav", "bell1.wav", "plus1.wav",
-                             "touch.wav", "fineplay.mid", "dravnel.cnt", "tips.txt"})
+    for (const char* name : {"dravonel.ini", "dravonel",     "readme.txt",  "high.scr",   "color.def", "dravnel.hlp",
+                             "start.mid",    "start1.mid",   "start2.mid",  "move.wav",   "shoot.wav", "shoot2.wav",
+                             "clapping.wav", "goal.wav",     "point.wav",   "point2.wav", "bell1.wav", "plus1.wav",
+                             "touch.wav",    "fineplay.mid", "dravnel.cnt", "tips.txt"})
         EXPECT_NE(notes.find(std::string("  ") + name + " "), std::string::npos) << name;
     EXPECT_NE(notes.find("~/.config/dravonel.ini"), std::string::npos);
     EXPECT_NE(notes.find("setup"), std::string::npos);

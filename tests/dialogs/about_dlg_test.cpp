@@ -9,8 +9,7 @@ namespace {
 
 using dialogstest::DialogTest;
 
-app::MachineFigures Figures(uint64_t memory, std::optional<uint64_t> disk)
-{
+app::MachineFigures Figures(uint64_t memory, std::optional<uint64_t> disk) {
     return {[=] { return memory; }, [=] { return disk; }};
 }
 
@@ -18,12 +17,13 @@ QString Text(const app::CAboutDlg& d, int id) { return d.Control<QLabel>(id)->te
 
 using AboutBox = DialogTest;
 
-TEST_F(AboutBox, PictureAndBoxArePlacedFromTheClientSize)
-{
-    struct Case { widgets::PictureLookup pictures; QSize picture; };
+TEST_F(AboutBox, PictureAndBoxArePlacedFromTheClientSize) {
+    struct Case {
+        widgets::PictureLookup pictures;
+        QSize picture;
+    };
     const Case cases[] = {
-        {pictures, {200, 161}},
-        {widgetstest::FakePictures({}), {}},  // no picture: the button keeps its template size
+        {pictures, {200, 161}}, {widgetstest::FakePictures({}), {}}, // no picture: the button keeps its template size
     };
     for (const Case& c : cases) {
         app::CAboutDlg probe(&owner, Figures(0, 0), widgetstest::FakePictures({}));
@@ -42,9 +42,13 @@ TEST_F(AboutBox, PictureAndBoxArePlacedFromTheClientSize)
     }
 }
 
-TEST_F(AboutBox, MemoryAndFreeSpaceShowInKilobytesWithTheirTrailingBlank)
-{
-    struct Case { uint64_t memory; std::optional<uint64_t> disk; const char* wantMemory; const char* wantDisk; };
+TEST_F(AboutBox, MemoryAndFreeSpaceShowInKilobytesWithTheirTrailingBlank) {
+    struct Case {
+        uint64_t memory;
+        std::optional<uint64_t> disk;
+        const char* wantMemory;
+        const char* wantDisk;
+    };
     const Case cases[] = {
         {16ull << 20, 300000000ull, "16384 KB ", "292968 KB "},
         // More than 4 GB free: the real figure, not one wrapped at 32 bits.
@@ -60,8 +64,7 @@ TEST_F(AboutBox, MemoryAndFreeSpaceShowInKilobytesWithTheirTrailingBlank)
     }
 }
 
-TEST_F(AboutBox, EveryTextIsWholeAndNothingOverlaps)
-{
+TEST_F(AboutBox, EveryTextIsWholeAndNothingOverlaps) {
     // 64 GB installed and 4 TB free still fit their fields.
     app::CAboutDlg about(&owner, Figures(64ull << 30, 4ull << 40), pictures);
     EXPECT_EQ(dialogstest::LayoutFaults(about), std::vector<std::string>{});

@@ -25,8 +25,7 @@ namespace dialogstest {
 
 class DialogTest : public ConfigDirTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ConfigDirTest::SetUp();
         auto media = std::make_unique<soundtest::RecordingMedia>();
         commands = &media->commands;
@@ -48,8 +47,7 @@ inline QString Plain(QString text) { return text.remove('&'); }
 
 // Controls whose text does not fit their place, or that overlap another control or leave the
 // client area; empty when the dialog is sound. Group boxes may hold other controls.
-inline std::vector<std::string> LayoutFaults(const widgets::CTemplateDialog& dialog)
-{
+inline std::vector<std::string> LayoutFaults(const widgets::CTemplateDialog& dialog) {
     std::vector<std::string> faults;
     std::vector<QWidget*> controls;
     for (QWidget* w : dialog.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -64,7 +62,8 @@ inline std::vector<std::string> LayoutFaults(const widgets::CTemplateDialog& dia
             fault("outside the client area");
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->wordWrap()) {
-                const QRect drawn = m.boundingRect(QRect(0, 0, w->width(), 10000), int(l->alignment()) | Qt::TextWordWrap, l->text());
+                const QRect drawn =
+                    m.boundingRect(QRect(0, 0, w->width(), 10000), int(l->alignment()) | Qt::TextWordWrap, l->text());
                 if (drawn.height() > w->height() + 1) fault("text cut: " + l->text());
             } else if (m.horizontalAdvance(l->text().trimmed()) > w->width() || m.height() > w->height()) {
                 fault("text cut: " + l->text());

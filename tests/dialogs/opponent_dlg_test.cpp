@@ -14,23 +14,25 @@ using dialogstest::DialogTest;
 // Records each box together with the ComputerName the file held when it showed.
 struct WatchingBoxes final : platform::MessageBoxes {
     using platform::MessageBoxes::Show;
-    int Show(const std::string& text, unsigned type, const std::string& caption) override
-    {
+    int Show(const std::string& text, unsigned type, const std::string& caption) override {
         shown.push_back({text, type, caption, platform::ProfileReadInt("dravonel.ini", "Option", "ComputerName", 0)});
         return platform::IDOK;
     }
-    struct Shown { std::string text; unsigned type; std::string caption; int computerNameThen; };
+    struct Shown {
+        std::string text;
+        unsigned type;
+        std::string caption;
+        int computerNameThen;
+    };
     std::vector<Shown> shown;
 };
 
 class OpponentDialog : public DialogTest {
 protected:
-    std::unique_ptr<app::COpponentDlg> Open()
-    {
+    std::unique_ptr<app::COpponentDlg> Open() {
         return std::make_unique<app::COpponentDlg>(settings, boxes, &owner, pictures);
     }
-    static int Checked(const app::COpponentDlg& d)
-    {
+    static int Checked(const app::COpponentDlg& d) {
         for (int id = app::kOpponentFirstRadio; id <= app::kOpponentLastRadio; ++id)
             if (d.Control<QRadioButton>(id)->isChecked()) return id;
         return 0;
@@ -41,16 +43,20 @@ protected:
     WatchingBoxes boxes;
 };
 
-TEST_F(OpponentDialog, FirstDisplayFollowsComputerAndComputerName)
-{
-    struct Case { const char* ini; int vs; int radio; const char* text; };
+TEST_F(OpponentDialog, FirstDisplayFollowsComputerAndComputerName) {
+    struct Case {
+        const char* ini;
+        int vs;
+        int radio;
+        const char* text;
+    };
     const Case cases[] = {
-        {"", 1, 118, "現在の対戦相手は「Miss 夏蓮」"},                      // both defaults
+        {"", 1, 118, "現在の対戦相手は「Miss 夏蓮」"}, // both defaults
         {"Computer=1\r\nComputerName=1\r\n", 1, 117, "現在の対戦相手は「閃光の達人」"},
         {"Computer=1\r\nComputerName=3\r\n", 1, 119, "現在の対戦相手は「希望の星」"},
-        {"Computer=1\r\nComputerName=7\r\n", 1, 0, "現在の対戦相手は「希望の星」"},  // no radio button
-        {"Computer=0\r\nComputerName=1\r\n", 0, 0, ""},                            // text and frame hidden
-        {"Computer=5\r\n", 5, 118, "現在の対戦相手は「Miss 夏蓮」"},               // nonzero counts as on
+        {"Computer=1\r\nComputerName=7\r\n", 1, 0, "現在の対戦相手は「希望の星」"}, // no radio button
+        {"Computer=0\r\nComputerName=1\r\n", 0, 0, ""},                             // text and frame hidden
+        {"Computer=5\r\n", 5, 118, "現在の対戦相手は「Miss 夏蓮」"},                // nonzero counts as on
     };
     for (const Case& c : cases) {
         Ini(c.ini);
@@ -70,13 +76,12 @@ TEST_F(OpponentDialog, FirstDisplayFollowsComputerAndComputerName)
     }
 }
 
-TEST_F(OpponentDialog, TheCheckBoxWritesComputerAndShowsOrHidesTheOpponent)
-{
+TEST_F(OpponentDialog, TheCheckBoxWritesComputerAndShowsOrHidesTheOpponent) {
     Ini("Computer=1\r\nComputerName=3\r\n");
     auto d = Open();
     QCheckBox* box = d->Control<QCheckBox>(app::kOpponentComputerCheck);
 
-    box->click();  // off
+    box->click(); // off
     EXPECT_EQ(Key("Computer"), 0);
     EXPECT_EQ(settings.VsComputer, 0);
     EXPECT_EQ(d->m_computer, 0);
@@ -86,7 +91,7 @@ TEST_F(OpponentDialog, TheCheckBoxWritesComputerAndShowsOrHidesTheOpponent)
         EXPECT_TRUE(d->Control(id)->isEnabled());
 
     platform::ProfileWriteString("dravonel.ini", "Option", "ComputerName", "1");
-    box->click();  // on again: the radio button from the file, the text left as it was
+    box->click(); // on again: the radio button from the file, the text left as it was
     EXPECT_EQ(Key("Computer"), 1);
     EXPECT_EQ(settings.VsComputer, 1);
     EXPECT_EQ(Checked(*d), 117);
@@ -96,9 +101,13 @@ TEST_F(OpponentDialog, TheCheckBoxWritesComputerAndShowsOrHidesTheOpponent)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(OpponentDialog, ARadioButtonWritesComputerNameFirstAndWarnsWhenTheComputerIsOff)
-{
-    struct Case { const char* ini; int click; bool warned; const char* text; };
+TEST_F(OpponentDialog, ARadioButtonWritesComputerNameFirstAndWarnsWhenTheComputerIsOff) {
+    struct Case {
+        const char* ini;
+        int click;
+        bool warned;
+        const char* text;
+    };
     const Case cases[] = {
         {"Computer=1\r\nComputerName=2\r\n", 117, false, "現在の対戦相手は「閃光の達人」"},
         {"Computer=1\r\nComputerName=7\r\n", 119, false, "現在の対戦相手は「希望の星」"},
@@ -131,8 +140,7 @@ TEST_F(OpponentDialog, ARadioButtonWritesComputerNameFirstAndWarnsWhenTheCompute
     EXPECT_EQ(Checked(*d), 117);
 }
 
-TEST_F(OpponentDialog, EveryTextIsWholeAndNothingOverlaps)
-{
+TEST_F(OpponentDialog, EveryTextIsWholeAndNothingOverlaps) {
     for (const char* name : {"1", "2", "3"}) {
         Ini(std::string("Computer=1\r\nComputerName=") + name + "\r\n");
         auto d = Open();

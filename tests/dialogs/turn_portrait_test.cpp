@@ -12,13 +12,18 @@ namespace {
 using dialogstest::DialogTest;
 using TurnPortrait = DialogTest;
 
-TEST_F(TurnPortrait, TheWindowIsThePortraitAndSixPixels)
-{
-    struct Case { int computerName; QSize picture; };
+TEST_F(TurnPortrait, TheWindowIsThePortraitAndSixPixels) {
+    struct Case {
+        int computerName;
+        QSize picture;
+    };
     const Case cases[] = {
-        {1, {96, 144}}, {2, {95, 152}}, {3, {95, 146}},
+        {1, {96, 144}},
+        {2, {95, 152}},
+        {3, {95, 146}},
         // Outside 1..3 the third opponent's face, as for every name and text.
-        {0, {95, 146}}, {7, {95, 146}},
+        {0, {95, 146}},
+        {7, {95, 146}},
     };
     for (const Case& c : cases) {
         app::CTurnPortraitDlg d(c.computerName, &owner, pictures);
@@ -40,8 +45,7 @@ struct WatchingClock final : platform::Clock {
     uint32_t now = 5000;
     std::function<void()> idle;
     uint32_t Ticks() override { return now; }
-    void Idle(uint32_t until) override
-    {
+    void Idle(uint32_t until) override {
         if (idle) idle();
         now = until;
     }
@@ -49,16 +53,25 @@ struct WatchingClock final : platform::Clock {
 
 struct PortraitHooks final : rules::MatchHooks {
     PortraitHooks(app::MatchDialogs& d, WatchingClock& c) : dialogs(d), clock(c) {}
-    void ShowTurnPortrait() override { dialogs.ShowTurnPortrait(); shownAt = clock.now; }
-    void HideTurnPortrait() override { hiddenAt = clock.now; dialogs.HideTurnPortrait(); }
+    void ShowTurnPortrait() override {
+        dialogs.ShowTurnPortrait();
+        shownAt = clock.now;
+    }
+    void HideTurnPortrait() override {
+        hiddenAt = clock.now;
+        dialogs.HideTurnPortrait();
+    }
     app::MatchDialogs& dialogs;
     WatchingClock& clock;
     uint32_t shownAt = 0, hiddenAt = 0;
 };
 
-TEST_F(TurnPortrait, TheTurnToTheComputerShowsItForEightHundredMilliseconds)
-{
-    struct Case { int vs; int from; bool shown; };
+TEST_F(TurnPortrait, TheTurnToTheComputerShowsItForEightHundredMilliseconds) {
+    struct Case {
+        int vs;
+        int from;
+        bool shown;
+    };
     const Case cases[] = {{1, 1, true}, {1, 2, false}, {0, 1, false}};
     for (const Case& c : cases) {
         QWidget view(&owner);
@@ -81,7 +94,7 @@ TEST_F(TurnPortrait, TheTurnToTheComputerShowsItForEightHundredMilliseconds)
         SCOPED_TRACE(c.vs * 10 + c.from);
         EXPECT_EQ(visibleWhileWaiting, c.shown);
         EXPECT_EQ(hooks.hiddenAt - hooks.shownAt, c.shown ? 800u : 0u);
-        EXPECT_EQ(dialogs.TurnPortrait(), nullptr);  // destroyed after
+        EXPECT_EQ(dialogs.TurnPortrait(), nullptr); // destroyed after
     }
 }
 

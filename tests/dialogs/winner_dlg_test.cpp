@@ -14,16 +14,19 @@ using dialogstest::DialogTest;
 
 class WinnerDialog : public DialogTest {
 protected:
-    std::unique_ptr<app::CWinnerDlg> Open(int winner, int64_t seconds = 1000)
-    {
-        return std::make_unique<app::CWinnerDlg>(winner, settings, *sound, &owner, pictures, [seconds] { return seconds; });
+    std::unique_ptr<app::CWinnerDlg> Open(int winner, int64_t seconds = 1000) {
+        return std::make_unique<app::CWinnerDlg>(winner, settings, *sound, &owner, pictures,
+                                                 [seconds] { return seconds; });
     }
     static QString Label(const app::CWinnerDlg& d, int id) { return d.Control<QLabel>(id)->text(); }
 };
 
-TEST_F(WinnerDialog, TheResultLineNamesTheWinnerForTheKindOfMatch)
-{
-    struct Case { int vs; int winner; const char* want; };
+TEST_F(WinnerDialog, TheResultLineNamesTheWinnerForTheKindOfMatch) {
+    struct Case {
+        int vs;
+        int winner;
+        const char* want;
+    };
     const Case cases[] = {
         {1, 1, "あなたの勝ちです"},
         {1, 2, "私の勝ちです"},
@@ -38,9 +41,12 @@ TEST_F(WinnerDialog, TheResultLineNamesTheWinnerForTheKindOfMatch)
     }
 }
 
-TEST_F(WinnerDialog, TheRemarkComesFromTheWinnersRangeAndChangesWithTheTime)
-{
-    struct Case { int winner; int first; int count; };
+TEST_F(WinnerDialog, TheRemarkComesFromTheWinnersRangeAndChangesWithTheTime) {
+    struct Case {
+        int winner;
+        int first;
+        int count;
+    };
     const Case cases[] = {{1, 57347, 9}, {2, 57356, 18}, {0, 57356, 18}};
     for (const Case& c : cases) {
         std::set<QString> allowed, seen;
@@ -53,18 +59,22 @@ TEST_F(WinnerDialog, TheRemarkComesFromTheWinnersRangeAndChangesWithTheTime)
         EXPECT_GT(seen.size(), 3u) << c.winner;
     }
     // The generator's number r picks 57347 + r mod 9 or 57356 + r mod 18.
-    const int ids[][3] = {{1, 0, 57347}, {1, 8, 57355}, {1, 9, 57347}, {2, 17, 57373}, {2, 32767, 57363}, {7, 18, 57356}};
+    const int ids[][3] = {{1, 0, 57347},  {1, 8, 57355},     {1, 9, 57347},
+                          {2, 17, 57373}, {2, 32767, 57363}, {7, 18, 57356}};
     for (const auto& i : ids) EXPECT_EQ(app::RemarkId(i[0], i[1]), i[2]);
 }
 
-TEST_F(WinnerDialog, ThePortraitOfComputerNameIsPlacedLeftOfTheCentre)
-{
-    struct Case { int vs; const char* name; QSize picture; };
+TEST_F(WinnerDialog, ThePortraitOfComputerNameIsPlacedLeftOfTheCentre) {
+    struct Case {
+        int vs;
+        const char* name;
+        QSize picture;
+    };
     const Case cases[] = {
         {1, "1", {96, 144}},
         {1, "2", {95, 152}},
-        {0, "3", {95, 146}},  // two players: the portrait still shows
-        {1, "7", {}},         // no portrait
+        {0, "3", {95, 146}}, // two players: the portrait still shows
+        {1, "7", {}},        // no portrait
     };
     for (const Case& c : cases) {
         Ini(std::string("ComputerName=") + c.name + "\r\n");
@@ -84,8 +94,7 @@ TEST_F(WinnerDialog, ThePortraitOfComputerNameIsPlacedLeftOfTheCentre)
     }
 }
 
-TEST_F(WinnerDialog, TheFanfarePlaysOnlyWithTheMusicOn)
-{
+TEST_F(WinnerDialog, TheFanfarePlaysOnlyWithTheMusicOn) {
     for (bool music : {true, false}) {
         settings.Music = music;
         commands->clear();
@@ -99,8 +108,7 @@ TEST_F(WinnerDialog, TheFanfarePlaysOnlyWithTheMusicOn)
     }
 }
 
-TEST_F(WinnerDialog, EveryResultLineAndRemarkIsWholeAndNothingOverlaps)
-{
+TEST_F(WinnerDialog, EveryResultLineAndRemarkIsWholeAndNothingOverlaps) {
     for (const char* name : {"1", "2", "3"}) {
         Ini(std::string("ComputerName=") + name + "\r\n");
         for (int vs : {0, 1}) {

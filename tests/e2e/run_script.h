@@ -10,7 +10,7 @@
 namespace e2e {
 
 struct ScriptResult {
-    bool passed = false;  // exited 0 and printed PASS
+    bool passed = false; // exited 0 and printed PASS
     std::string output;
 };
 
@@ -35,8 +35,7 @@ inline ScriptResult RunUnderXvfb(const std::string& script, const std::string& e
     std::array<char, 4096> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
     const int status = pclose(pipe);
-    result.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                    result.output.find("PASS") != std::string::npos;
+    result.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.output.find("PASS") != std::string::npos;
     return result;
 }
 

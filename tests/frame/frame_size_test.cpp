@@ -6,7 +6,10 @@
 namespace {
 
 TEST(FrameSizeTest, ScreensGiveTheirTableAreaClientAndPosition) {
-    struct Case { int SW, SH; frame::FrameSize want; };
+    struct Case {
+        int SW, SH;
+        frame::FrameSize want;
+    };
     const Case cases[] = {
         // the three screens the window was designed for
         {640, 480, {630, 360, 630, 456, 0, 0}},
@@ -41,7 +44,10 @@ TEST(FrameSizeTest, ScreensGiveTheirTableAreaClientAndPosition) {
 }
 
 TEST(FrameSizeTest, TheWindowWithItsTitleBarFitsTheAreaWindowsMayUse) {
-    struct Case { int areaW, areaH, frameW, frameH; int W, H; };
+    struct Case {
+        int areaW, areaH, frameW, frameH;
+        int W, H;
+    };
     const Case cases[] = {
         // the whole of a 1920 x 1080 screen: a 32-pixel title bar and borders still fit
         {1920, 1080, 0, 32, 1798, 952},

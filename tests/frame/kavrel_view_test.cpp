@@ -17,9 +17,7 @@ using frame::ViewMessage;
 struct Recorder final : CKavrelView::Handler {
     std::vector<std::string> events;
     void Add(std::string e) { events.push_back(std::move(e)); }
-    static std::string At(QPoint p) {
-        return QString(" %1,%2").arg(p.x()).arg(p.y()).toStdString();
-    }
+    static std::string At(QPoint p) { return QString(" %1,%2").arg(p.x()).arg(p.y()).toStdString(); }
     void OnPaintRequest(CKavrelView& v) override {
         Add("paint");
         v.Surface().Image().fill(qRgb(0, 128, 64));
@@ -80,8 +78,8 @@ TEST_F(ViewTest, MouseAndPostedMessagesReachTheHandler) {
     view.PostViewMessage(ViewMessage::AimChanged);
     EXPECT_EQ(recorder.events.back(), "rdown 5,6"); // posted, not sent
     QCoreApplication::processEvents();
-    const std::vector<std::string> want = {"ldown 10,20 shift", "move 30,40 left", "lup 31,41",
-                                           "rdown 5,6", "message 3 123 -4", "message 1 0 0"};
+    const std::vector<std::string> want = {"ldown 10,20 shift", "move 30,40 left",  "lup 31,41",
+                                           "rdown 5,6",         "message 3 123 -4", "message 1 0 0"};
     EXPECT_EQ(recorder.events, want);
 }
 

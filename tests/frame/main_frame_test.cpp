@@ -124,8 +124,8 @@ TEST_F(MainFrameTest, MenuItemsAndAcceleratorsDispatchTheirCommands) {
     QTest::keyClick(window.get(), Qt::Key_Backspace, Qt::AltModifier);
     QTest::keyClick(window.get(), Qt::Key_Insert, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_F6); // nobody answers: nothing happens
-    EXPECT_EQ(ran, (std::vector<int>{frame::kCmdExit, frame::kCmdOptions, frame::kCmdNewGame,
-                                     frame::kCmdUndo, frame::kCmdCopy}));
+    EXPECT_EQ(ran, (std::vector<int>{frame::kCmdExit, frame::kCmdOptions, frame::kCmdNewGame, frame::kCmdUndo,
+                                     frame::kCmdCopy}));
     EXPECT_TRUE(commands.Has(frame::kCmdHelp)); // the frame answers the help key itself
     EXPECT_TRUE(commands.Dispatch(frame::kCmdHelp));
 }

@@ -15,14 +15,31 @@ using frame::MenuEntry;
 using frame::PaneStyle;
 
 TEST(MenuResourceTest, OldStyleMnemonicsBecomeAmpersandLetters) {
-    struct Case { std::string resource, shown; };
+    struct Case {
+        std::string resource, shown;
+    };
     const Case cases[] = {
-        {"ｹﾞｰﾑ(\x1E" "F\x1F" "ﾌ)", "ｹﾞｰﾑ(&F)"},
-        {"新しいゲーム(\x1E" "N\x1F" "ｼ)\tCtrl+N", "新しいゲーム(&N)\tCtrl+N"},
-        {"バージョン情報(\x1E" "A\x1F" "ﾊ)...", "バージョン情報(&A)..."},
+        {"ｹﾞｰﾑ(\x1E"
+         "F\x1F"
+         "ﾌ)",
+         "ｹﾞｰﾑ(&F)"},
+        {"新しいゲーム(\x1E"
+         "N\x1F"
+         "ｼ)\tCtrl+N",
+         "新しいゲーム(&N)\tCtrl+N"},
+        {"バージョン情報(\x1E"
+         "A\x1F"
+         "ﾊ)...",
+         "バージョン情報(&A)..."},
         {"ｵﾌﾟｼｮﾝ(&O)", "ｵﾌﾟｼｮﾝ(&O)"},
-        {"broken(\x1E" "Z", "broken(\x1E" "Z"},       // no closing mark: left as it is
-        {"open(\x1E" "Q\x1F" "kana", "open(&Q"},       // no closing parenthesis: reading dropped
+        {"broken(\x1E"
+         "Z",
+         "broken(\x1E"
+         "Z"}, // no closing mark: left as it is
+        {"open(\x1E"
+         "Q\x1F"
+         "kana",
+         "open(&Q"}, // no closing parenthesis: reading dropped
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(frame::MenuDisplayText(c.resource), c.shown);
@@ -35,16 +52,24 @@ TEST(MenuResourceTest, MenuHoldsEveryCommandWithItsSeparatorsInOrder) {
         case MenuEntry::Popup: flat.push_back(std::string(1, '[').append(frame::MenuDisplayText(e.text))); break;
         case MenuEntry::EndPopup: flat.push_back("]"); break;
         case MenuEntry::Separator: flat.push_back("-"); break;
-        case MenuEntry::Item:
-            flat.push_back(frame::MenuDisplayText(e.text) + "=" + std::to_string(e.command));
-            break;
+        case MenuEntry::Item: flat.push_back(frame::MenuDisplayText(e.text) + "=" + std::to_string(e.command)); break;
         }
     }
     const std::vector<std::string> want = {
-        "[ｹﾞｰﾑ(&F)", "新しいゲーム(&N)\tCtrl+N=57600", "-", "終了(&X)=57665", "]",
-        "ｵﾌﾟｼｮﾝ(&O)=1", "残像ｸﾘｱ(&D)=32768",
-        "[ﾍﾙﾌﾟ(&H)", "目次(&C)=57666", "-", "ビリヤードプロの必殺技(&T)=32786", "-",
-        "バージョン情報(&A)...=57664", "]",
+        "[ｹﾞｰﾑ(&F)",
+        "新しいゲーム(&N)\tCtrl+N=57600",
+        "-",
+        "終了(&X)=57665",
+        "]",
+        "ｵﾌﾟｼｮﾝ(&O)=1",
+        "残像ｸﾘｱ(&D)=32768",
+        "[ﾍﾙﾌﾟ(&H)",
+        "目次(&C)=57666",
+        "-",
+        "ビリヤードプロの必殺技(&T)=32786",
+        "-",
+        "バージョン情報(&A)...=57664",
+        "]",
     };
     EXPECT_EQ(flat, want);
 }
@@ -53,9 +78,9 @@ TEST(MenuResourceTest, AcceleratorsReachTheirCommands) {
     std::map<std::string, int> keys;
     for (const frame::Accelerator& a : frame::MainAccelerators()) keys[a.keys] = a.command;
     const std::map<std::string, int> want = {
-        {"Ctrl+N", 57600}, {"F1", 57670},    {"Shift+F1", 57669},  {"Ctrl+O", 57601},
-        {"Ctrl+S", 57603}, {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},
-        {"Shift+Del", 57635}, {"Alt+Backspace", 57643}, {"F6", 57680}, {"Shift+F6", 57681},
+        {"Ctrl+N", 57600}, {"F1", 57670},       {"Shift+F1", 57669}, {"Ctrl+O", 57601},    {"Ctrl+S", 57603},
+        {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},   {"Shift+Del", 57635}, {"Alt+Backspace", 57643},
+        {"F6", 57680},     {"Shift+F6", 57681},
     };
     EXPECT_EQ(keys, want);
 }
@@ -79,7 +104,11 @@ TEST(CommandTableTest, UnansweredCommandsDoNothingAndLaterHandlersReplaceEarlier
 
 // Records the calls in order, as a status bar would receive them.
 struct RecordingPanes : frame::StatusPanes {
-    struct Pane { PaneStyle style = PaneStyle::Normal; int width = -1; std::string text = "old"; };
+    struct Pane {
+        PaneStyle style = PaneStyle::Normal;
+        int width = -1;
+        std::string text = "old";
+    };
     Pane panes[frame::kStatusPaneCount];
     std::vector<std::string> calls;
     void SetPaneInfo(int i, PaneStyle s, int w) override {
@@ -96,12 +125,15 @@ struct RecordingPanes : frame::StatusPanes {
 TEST(StatusLayoutTest, CreationLayoutSetsAllElevenPanesStylesFirst) {
     RecordingPanes r;
     frame::ApplyCreationLayout(r);
-    struct Want { PaneStyle style; int width; const char* text; };
+    struct Want {
+        PaneStyle style;
+        int width;
+        const char* text;
+    };
     const Want want[] = {
-        {PaneStyle::Stretch, 1, ""},  {PaneStyle::PopOut, 80, "ステージ"}, {PaneStyle::Normal, 35, ""},
-        {PaneStyle::PopOut, 80, "残り球数"}, {PaneStyle::Normal, 35, ""},
-        {PaneStyle::PopOut, 80, "標準手数"}, {PaneStyle::Normal, 35, ""},
-        {PaneStyle::PopOut, 80, "現在手数"}, {PaneStyle::Normal, 35, ""},
+        {PaneStyle::Stretch, 1, ""},         {PaneStyle::PopOut, 80, "ステージ"}, {PaneStyle::Normal, 35, ""},
+        {PaneStyle::PopOut, 80, "残り球数"}, {PaneStyle::Normal, 35, ""},         {PaneStyle::PopOut, 80, "標準手数"},
+        {PaneStyle::Normal, 35, ""},         {PaneStyle::PopOut, 80, "現在手数"}, {PaneStyle::Normal, 35, ""},
         {PaneStyle::PopOut, 80, "最高成績"}, {PaneStyle::Normal, 35, ""},
     };
     for (int i = 0; i < frame::kStatusPaneCount; ++i) {

@@ -181,11 +181,8 @@ TEST_F(HelpTest, SearchFindsPagesByAJapaneseWordInThem) {
         const char* words;
         const char* page; // a page that must be found, or nullptr for none at all
     } cases[] = {
-        {"ゴーストボール", "protips.html"},
-        {"押し出す 右ボタン", "push.html"},
-        {"ラッキー", "fouls.html"},
-        {"dravonel.ini", "sounds.html"},
-        {"存在しない言葉です", nullptr},
+        {"ゴーストボール", "protips.html"}, {"押し出す 右ボタン", "push.html"}, {"ラッキー", "fouls.html"},
+        {"dravonel.ini", "sounds.html"},    {"存在しない言葉です", nullptr},
     };
     for (const auto& c : cases) {
         const QList<QUrl> found = w->Search(QString::fromUtf8(c.words));
@@ -198,8 +195,7 @@ TEST_F(HelpTest, SearchFindsPagesByAJapaneseWordInThem) {
         EXPECT_TRUE(names.contains(c.page)) << c.words << ": " << names.join(' ').toStdString();
     }
     // Every blank-separated word must stand in the page.
-    for (const QUrl& u : w->Search(QStringLiteral("ゴーストボール 押し出す")))
-        EXPECT_NE(Page(u), "push.html");
+    for (const QUrl& u : w->Search(QStringLiteral("ゴーストボール 押し出す"))) EXPECT_NE(Page(u), "push.html");
 }
 
 TEST_F(HelpTest, NothingIsWrittenBesideTheHelpFiles) {

@@ -20,8 +20,7 @@ namespace {
 const std::string kTips = "first hint\r\n;comment\r\nsecond hint\r\nthird hint\r\n";
 
 // A bulb with a mark in its far corner, so a stretched or shifted picture shows.
-QImage FakeBulb(int)
-{
+QImage FakeBulb(int) {
     QImage bulb(32, 40, QImage::Format_RGB32);
     bulb.fill(QColor(250, 200, 0));
     bulb.setPixel(31, 39, qRgb(0, 0, 255));
@@ -35,20 +34,22 @@ protected:
     app::ProfileHintSettings tips;
 };
 
-TEST_F(HintDlgTest, OnlyTheCloseButtonWritesStartUpAndEveryWayWritesFilePos)
-{
+TEST_F(HintDlgTest, OnlyTheCloseButtonWritesStartUpAndEveryWayWritesFilePos) {
     struct Case {
         const char* name;
         bool untick;
         std::function<void(app::CHintDlg&)> close;
-        const char* startUp;  // what StartUp holds afterwards
+        const char* startUp; // what StartUp holds afterwards
         int answer;
     };
     const Case cases[] = {
-        {"close button, ticked", false, [](app::CHintDlg& d) { d.Control<QPushButton>(1)->click(); }, "0", platform::IDOK},
-        {"close button, unticked", true, [](app::CHintDlg& d) { d.Control<QPushButton>(1)->click(); }, "1", platform::IDOK},
+        {"close button, ticked", false, [](app::CHintDlg& d) { d.Control<QPushButton>(1)->click(); }, "0",
+         platform::IDOK},
+        {"close button, unticked", true, [](app::CHintDlg& d) { d.Control<QPushButton>(1)->click(); }, "1",
+         platform::IDOK},
         {"Enter, unticked", true, [](app::CHintDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }, "1", platform::IDOK},
-        {"Escape, unticked", true, [](app::CHintDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, "<none>", platform::IDCANCEL},
+        {"Escape, unticked", true, [](app::CHintDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, "<none>",
+         platform::IDCANCEL},
         {"close box, unticked", true, [](app::CHintDlg& d) { d.close(); }, "<none>", platform::IDCANCEL},
     };
     Put("tips.txt", kTips);
@@ -67,15 +68,14 @@ TEST_F(HintDlgTest, OnlyTheCloseButtonWritesStartUpAndEveryWayWritesFilePos)
                 c.close(dlg);
             });
             EXPECT_EQ(dlg.DoModal(), c.answer);
-            EXPECT_EQ(Key("FilePos"), "<none>");  // not before the dialog object goes
+            EXPECT_EQ(Key("FilePos"), "<none>"); // not before the dialog object goes
         }
         EXPECT_EQ(Key("StartUp"), c.startUp);
         EXPECT_EQ(Key("FilePos"), std::to_string(kTips.find("third")));
     }
 }
 
-TEST_F(HintDlgTest, StartUpOneMeansNotShownYetTheFileStillMovesOn)
-{
+TEST_F(HintDlgTest, StartUpOneMeansNotShownYetTheFileStillMovesOn) {
     Put("dravonel.ini", "[Tip]\r\nStartUp=1\r\n");
     Put("tips.txt", kTips);
     {
@@ -86,8 +86,7 @@ TEST_F(HintDlgTest, StartUpOneMeansNotShownYetTheFileStillMovesOn)
     EXPECT_EQ(Key("FilePos"), std::to_string(kTips.find(";")));
 }
 
-TEST_F(HintDlgTest, AMissingFileSaysSoAndOffersNoNextHint)
-{
+TEST_F(HintDlgTest, AMissingFileSaysSoAndOffersNoNextHint) {
     Put("dravonel.ini", "[Tip]\r\nFilePos=12\r\nTimeStamp=old\r\n");
     {
         app::CHintDlg dlg(tips, TipsPath());
@@ -98,8 +97,7 @@ TEST_F(HintDlgTest, AMissingFileSaysSoAndOffersNoNextHint)
     EXPECT_EQ(Key("TimeStamp"), "old");
 }
 
-TEST_F(HintDlgTest, TheBandShowsTheBulbAtItsOwnSizeAndTheHeadingCentredBesideIt)
-{
+TEST_F(HintDlgTest, TheBandShowsTheBulbAtItsOwnSizeAndTheHeadingCentredBesideIt) {
     Put("tips.txt", kTips);
     app::CHintDlg dlg(tips, TipsPath(), nullptr, nullptr, FakeBulb);
     dlg.show();

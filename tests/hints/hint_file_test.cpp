@@ -40,9 +40,8 @@ public:
 class HintFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velkaro_hints_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("velkaro_hints_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "tips.txt").string();
@@ -166,7 +165,7 @@ TEST_F(HintFileTest, AMissingFileGivesNoHintAndKeepsThePlace) {
 
 TEST_F(HintFileTest, AFileWithoutAnyHintLineEndsTheSearch) {
     for (const std::string& file : {std::string(), std::string(";only a comment\n \n\t\n\n"),
-                                   std::string("\r\n\r\n;x\r\n"), std::string(1500, ' ')}) {
+                                    std::string("\r\n\r\n;x\r\n"), std::string(1500, ' ')}) {
         Write(file);
         settings.values.clear();
         app::HintFile hints(settings, path);
@@ -182,7 +181,8 @@ TEST_F(HintFileTest, StartUpSaysWhetherToShowAndTheCloseButtonWritesIt) {
         const char* stored; // nullptr: no key
         bool show;
     };
-    for (const Case& c : {Case{nullptr, true}, Case{"0", true}, Case{"1", false}, Case{"2", false}, Case{"-1", false}}) {
+    for (const Case& c :
+         {Case{nullptr, true}, Case{"0", true}, Case{"1", false}, Case{"2", false}, Case{"-1", false}}) {
         settings.values.clear();
         if (c.stored) settings.values["StartUp"] = c.stored;
         EXPECT_EQ(app::HintFile(settings, path).ShowAtStartup(), c.show) << (c.stored ? c.stored : "none");
@@ -209,7 +209,8 @@ TEST_F(HintFileTest, TheFileTimeIsCTimeTextAndChangesWhenTheFileIsReplaced) {
         return text;
     };
     const std::string before = timeText(path);
-    EXPECT_TRUE(std::regex_match(before, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}")))
+    EXPECT_TRUE(
+        std::regex_match(before, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}")))
         << before;
     EXPECT_EQ(timeText(path), before);
 

@@ -60,8 +60,7 @@ protected:
         if (!game.Busy()) mouse.OnRButtonDown(p);
     }
     void OnViewMessage(frame::CKavrelView&, frame::ViewMessage m, long w, long l) override {
-        if (!mouse.OnViewMessage(int(m), w, l) && m == frame::ViewMessage::CardStripRepaint)
-            game.OnCardStripMessage();
+        if (!mouse.OnViewMessage(int(m), w, l) && m == frame::ViewMessage::CardStripRepaint) game.OnCardStripMessage();
     }
 
     QPoint CueCentrePixel() const {
@@ -101,7 +100,7 @@ TEST_F(GameTable, TheBreakBallFollowsThePointerAndIsPutDownOnlyNearTheLine) {
     const QRgb before = view.Surface().Image().pixel(line / 10 + 60, 300);
     QTest::mouseMove(&view, {line / 10 + 60, 300});
     EXPECT_EQ(CueCentrePixel(), QPoint(line / 10 + 60, 300));
-    EXPECT_NE(view.Surface().Image().pixel(line / 10 + 60, 300), before);  // the ball is drawn there
+    EXPECT_NE(view.Surface().Image().pixel(line / 10 + 60, 300), before); // the ball is drawn there
 
     Click({line / 10 + 60, 300});
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -5,19 +5,22 @@
 
 namespace {
 
+using input::CursorKind;
 using inputtest::AimTable;
 using table::Point;
-using input::CursorKind;
 
 class MouseInputTest : public ::testing::Test, public AimTable {};
 
 TEST_F(MouseInputTest, APressWithinOneDiameterOfTheCueBallOnlyTicks) {
-    struct Case { Point p; bool aims; };
+    struct Case {
+        Point p;
+        bool aims;
+    };
     const Case cases[] = {
-        {{C.x + D, C.y}, false},          // exactly D
-        {{C.x + 141, C.y + 141}, false},  // trunc(199.4) <= D
+        {{C.x + D, C.y}, false},         // exactly D
+        {{C.x + 141, C.y + 141}, false}, // trunc(199.4) <= D
         {{C.x + D + 1, C.y}, true},
-        {{C.x - 143, C.y - 143}, true},   // trunc(202.2) > D
+        {{C.x - 143, C.y - 143}, true}, // trunc(202.2) > D
     };
     for (const Case& c : cases) {
         AimTable a;
@@ -25,7 +28,7 @@ TEST_F(MouseInputTest, APressWithinOneDiameterOfTheCueBallOnlyTicks) {
         EXPECT_EQ(a.in.Aiming, c.aims) << c.p.x << "," << c.p.y;
         if (c.aims) {
             EXPECT_EQ(a.host.log, (std::vector<std::string>{"cursor 1", "capture",
-                      "cue " + a.host.P(c.p) + " 2900,2400", "guide"}));
+                                                            "cue " + a.host.P(c.p) + " 2900,2400", "guide"}));
             EXPECT_TRUE(a.in.GuideActive);
             EXPECT_EQ(a.t.Shot.AimPoint, c.p);
         } else {
@@ -91,7 +94,7 @@ TEST_F(MouseInputTest, CueInHandIgnoresTheCueBallsOwnPlaceButNotTheOthers) {
     t.Document.BallPos[5] = {1900, 3000};
     // Over the cue ball's old place: allowed, the ball being placed is the cue ball.
     t.Document.BallPos[0] = {1900, 1900};
-    mouse.OnLButtonDown({host.headLineX, 2885});  // overlapping ball 5 by 15 LU
+    mouse.OnLButtonDown({host.headLineX, 2885}); // overlapping ball 5 by 15 LU
     EXPECT_EQ(host.log, std::vector<std::string>{"effect 3"});
     EXPECT_TRUE(t.Game.CueInHand);
     EXPECT_EQ(t.Shot.CurrentBall, 0);
@@ -99,7 +102,7 @@ TEST_F(MouseInputTest, CueInHandIgnoresTheCueBallsOwnPlaceButNotTheOthers) {
     mouse.OnLButtonDown({host.headLineX, 2000});
     EXPECT_FALSE(t.Game.CueInHand);
     EXPECT_EQ(t.Document.BallPos[0], (Point{1900, 1900}));
-    EXPECT_EQ(host.placementState, 0);  // only the break moves the placement state
+    EXPECT_EQ(host.placementState, 0); // only the break moves the placement state
 }
 
 TEST_F(MouseInputTest, ModeTwoPressOnTheBallPicksTheContactPointElsewhereStartsTheStroke) {
@@ -110,13 +113,14 @@ TEST_F(MouseInputTest, ModeTwoPressOnTheBallPicksTheContactPointElsewhereStartsT
     EXPECT_EQ(mouse.CursorRequest(), CursorKind::PushCross);
 
     // t = r div 3 = 33; 0.9 D = 180.
-    struct Case { Point p; int spin, side; bool posts; };
+    struct Case {
+        Point p;
+        int spin, side;
+        bool posts;
+    };
     const Case picks[] = {
-        {{C.x, C.y}, 2, 0, false},
-        {{C.x - 34, C.y - 34}, 1, -1, true},
-        {{C.x - 33, C.y + 33}, 2, 0, true},
-        {{C.x + 34, C.y + 34}, 3, 1, true},
-        {{C.x + 180, C.y}, 2, 1, false},
+        {{C.x, C.y}, 2, 0, false},          {{C.x - 34, C.y - 34}, 1, -1, true}, {{C.x - 33, C.y + 33}, 2, 0, true},
+        {{C.x + 34, C.y + 34}, 3, 1, true}, {{C.x + 180, C.y}, 2, 1, false},
     };
     for (const Case& c : picks) {
         host.log.clear();
@@ -139,10 +143,14 @@ TEST_F(MouseInputTest, ModeTwoPressOnTheBallPicksTheContactPointElsewhereStartsT
 }
 
 TEST_F(MouseInputTest, PushingForwardAfterAPullOfLessThanExactlyOrMoreThanTheRadius) {
-    struct Case { int pull; const char* after; bool fires; };
+    struct Case {
+        int pull;
+        const char* after;
+        bool fires;
+    };
     const Case cases[] = {
-        {99, nullptr, false},              // ignored: the cue is not redrawn
-        {100, "push cue -0.050000", false},// drawn pushed in
+        {99, nullptr, false},               // ignored: the cue is not redrawn
+        {100, "push cue -0.050000", false}, // drawn pushed in
         {101, nullptr, true},
     };
     for (const Case& c : cases) {
@@ -177,18 +185,27 @@ TEST_F(MouseInputTest, TheCuePulledBackFollowsUpToTenDiametersAndTheBallsNeighbo
     mouse.OnMouseMove({-1000, 2500});
     EXPECT_FLOAT_EQ(host.pushOffset, 10.0f);
     host.log.clear();
-    mouse.OnMouseMove({C.x - D, C.y});  // within D of the centre
+    mouse.OnMouseMove({C.x - D, C.y}); // within D of the centre
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST(PushPower, ShortPullsLongPullsAndSlowStrokes) {
-    struct Case { int maxPull; uint32_t time; int steps[4]; int power; };
+    struct Case {
+        int maxPull;
+        uint32_t time;
+        int steps[4];
+        int power;
+    };
     const Case cases[] = {
-        {100, 300, {0, 0, 0, 0}, 7},   {299, 300, {0, 0, 0, 0}, 12},  {300, 300, {0, 0, 0, 0}, 17},
-        {400, 300, {0, 0, 0, 0}, 22},  {500, 300, {0, 0, 0, 0}, 27},  {600, 300, {0, 0, 0, 0}, 32},
-        {900, 800, {100, 100, 100, 60}, 40},   // 800 ms leaves the pull whole: (9 + 1) * 4
-        {900, 1300, {100, 100, 100, 60}, 17},  // 1300 ms divides it by 3: 300 is a short pull
-        {601, 300, {1000, 1000, 1000, 1000}, 110},  // capped
+        {100, 300, {0, 0, 0, 0}, 7},
+        {299, 300, {0, 0, 0, 0}, 12},
+        {300, 300, {0, 0, 0, 0}, 17},
+        {400, 300, {0, 0, 0, 0}, 22},
+        {500, 300, {0, 0, 0, 0}, 27},
+        {600, 300, {0, 0, 0, 0}, 32},
+        {900, 800, {100, 100, 100, 60}, 40},       // 800 ms leaves the pull whole: (9 + 1) * 4
+        {900, 1300, {100, 100, 100, 60}, 17},      // 1300 ms divides it by 3: 300 is a short pull
+        {601, 300, {1000, 1000, 1000, 1000}, 110}, // capped
         {601, 300, {89, 0, 0, 0}, 0},
     };
     for (const Case& c : cases)
@@ -220,7 +237,7 @@ TEST_F(MouseInputTest, ASlowStrokeThroughTheHandlersDividesThePull) {
     FixDirection({2000, 2500});
     mouse.OnLButtonDown({2000, 2500});
     host.now += 1300;
-    mouse.OnMouseMove({1100, 2500});  // 900 pulled, 1300 ms
+    mouse.OnMouseMove({1100, 2500}); // 900 pulled, 1300 ms
     mouse.OnMouseMove({2100, 2500});
     ASSERT_EQ(host.fired.size(), 1u);
     EXPECT_EQ(host.fired[0].first, 17);
@@ -269,19 +286,22 @@ TEST_F(MouseInputTest, TheRightButtonCancelsOnlyAFixedDirectionOrAStroke) {
 }
 
 TEST_F(MouseInputTest, ModeOneReleaseRunsTheBarAndPlaysUnlessItWasQuit) {
-    struct Case { int result; bool fires; };
-    for (const Case& c : {Case{input::ShotBarShot, true}, Case{input::ShotBarEscape, true},
-                          Case{input::ShotBarQuit, false}}) {
+    struct Case {
+        int result;
+        bool fires;
+    };
+    for (const Case& c :
+         {Case{input::ShotBarShot, true}, Case{input::ShotBarEscape, true}, Case{input::ShotBarQuit, false}}) {
         AimTable a;
         a.host.barResult = c.result;
-        a.t.Shot.ShotPower = 80;  // the first stroke of a game
+        a.t.Shot.ShotPower = 80; // the first stroke of a game
         a.mouse.OnLButtonDown({1500, 2500});
-        a.t.Shot.PrevPos = {1000, 2400};  // the guide's first cushion point
+        a.t.Shot.PrevPos = {1000, 2400}; // the guide's first cushion point
         a.mouse.OnMouseMove({1500, 2400});
         a.host.log.clear();
         a.mouse.OnLButtonUp({1500, 2400});
-        std::vector<std::string> expected{"release", "hide hands", "strip", "bar", "validate",
-                                          "show hands", "erase cue", "strip"};
+        std::vector<std::string> expected{"release",  "hide hands", "strip",     "bar",
+                                          "validate", "show hands", "erase cue", "strip"};
         if (c.fires) {
             expected.push_back("animate 1500,2400 2900,2400 20");
             expected.push_back("fire 70");
@@ -308,7 +328,8 @@ TEST_F(MouseInputTest, WithoutProModeTheReleaseFiresAtOnce) {
     mouse.OnLButtonDown({1500, 2500});
     host.log.clear();
     mouse.OnLButtonUp({1500, 2500});
-    EXPECT_EQ(host.log, (std::vector<std::string>{"release", "erase cue", "animate 1500,2500 2900,2400 80", "fire 70"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"release", "erase cue", "animate 1500,2500 2900,2400 80", "fire 70"}));
     // A release without aiming does nothing.
     host.log.clear();
     mouse.OnLButtonUp({1500, 2500});
@@ -339,13 +360,18 @@ TEST(MouseInputNudge, ANudgedAimIsWhereTheStrokeIsPlayedFrom) {
 }
 
 TEST_F(MouseInputTest, CursorForEveryState) {
-    struct Case { int pushStage, placement; bool inHand; int d; CursorKind cursor; };
+    struct Case {
+        int pushStage, placement;
+        bool inHand;
+        int d;
+        CursorKind cursor;
+    };
     const Case cases[] = {
-        {1, 1, true, 200, CursorKind::PushCross},   {2, 0, true, 200, CursorKind::AimingHand},
-        {0, 1, true, 200, CursorKind::AimingHand},  {0, 2, true, 211, CursorKind::CueBallLarge},
-        {0, 0, true, 210, CursorKind::CueBall210},  {0, 0, true, 190, CursorKind::CueBall210},
-        {0, 0, true, 189, CursorKind::CueBall170},  {0, 0, true, 160, CursorKind::CueBall170},
-        {0, 0, true, 159, CursorKind::CueBall150},  {0, 0, false, 200, CursorKind::Arrow},
+        {1, 1, true, 200, CursorKind::PushCross},  {2, 0, true, 200, CursorKind::AimingHand},
+        {0, 1, true, 200, CursorKind::AimingHand}, {0, 2, true, 211, CursorKind::CueBallLarge},
+        {0, 0, true, 210, CursorKind::CueBall210}, {0, 0, true, 190, CursorKind::CueBall210},
+        {0, 0, true, 189, CursorKind::CueBall170}, {0, 0, true, 160, CursorKind::CueBall170},
+        {0, 0, true, 159, CursorKind::CueBall150}, {0, 0, false, 200, CursorKind::Arrow},
     };
     for (const Case& c : cases) {
         in.PushStage = c.pushStage;

@@ -23,13 +23,14 @@ struct RecordingAimHost : input::AimHost {
     bool proMode = true;
     uint32_t now = 5000;
     int barResult = input::ShotBarShot;
-    std::vector<std::pair<int, table::Point>> fired;  // power and aim point of every stroke
+    std::vector<std::pair<int, table::Point>> fired; // power and aim point of every stroke
     std::vector<std::string> messages;
 
     static std::string P(table::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
     void Add(std::string s) { log.push_back(std::move(s)); }
     bool Logged(const std::string& s) const {
-        for (const auto& e : log) if (e == s) return true;
+        for (const auto& e : log)
+            if (e == s) return true;
         return false;
     }
     int Count(const std::string& s) const {
@@ -48,7 +49,10 @@ struct RecordingAimHost : input::AimHost {
     bool ProMode() override { return proMode; }
     uint32_t Ticks() override { return now; }
     void PlayEffect(table::SoundEvent e) override { Add("effect " + std::to_string(e)); }
-    void ShowExclamation(const std::string& text) override { messages.push_back(text); Add("message"); }
+    void ShowExclamation(const std::string& text) override {
+        messages.push_back(text);
+        Add("message");
+    }
     void LoadPlayerSettings() override {
         const table::PlayerShotSettings& s = t.PlayerSettings[t.CurrentPlayer];
         t.Shot.SpinKind = s.SpinKind;
@@ -73,7 +77,10 @@ struct RecordingAimHost : input::AimHost {
     }
     void SetHandsHidden(bool hidden) override { Add(hidden ? "hide hands" : "show hands"); }
     void RedrawCardStrip() override { Add("strip"); }
-    int RunShotBar() override { Add("bar"); return barResult; }
+    int RunShotBar() override {
+        Add("bar");
+        return barResult;
+    }
     void ValidateView() override { Add("validate"); }
     void SetCursor(input::CursorKind k) override { Add("cursor " + std::to_string(int(k))); }
     void SetCapture() override { Add("capture"); }

@@ -77,7 +77,7 @@ TEST_F(ShotBarTest, OpeningLaysTheBarOverTheStripWithTheThumbAtThePower) {
     EXPECT_EQ(bar->Button(input::kQuitButton)->x(), afterLabel + shot->width() + 20);
     EXPECT_EQ(shot->text(), "ｼｮｯﾄ");
     EXPECT_TRUE(shot->isDefault());
-    EXPECT_EQ(host.ticks, 1);  // the power figure drawn once, with its tick
+    EXPECT_EQ(host.ticks, 1); // the power figure drawn once, with its tick
     EXPECT_FALSE(bar->TimerRunning());
 }
 
@@ -85,9 +85,12 @@ TEST_F(ShotBarTest, ArrowKeysMoveFourStepsPageClicksSixAndADragSetsTheThumb) {
     Open();
     input::CPowerSlider* s = bar->Slider();
     s->setFocus();
-    struct Case { Qt::Key key; int position; };
-    const Case keys[] = {{Qt::Key_Right, 32}, {Qt::Key_Down, 36}, {Qt::Key_Left, 32}, {Qt::Key_Up, 28},
-                         {Qt::Key_PageDown, 34}, {Qt::Key_PageUp, 28}, {Qt::Key_End, 40}, {Qt::Key_Home, 0}};
+    struct Case {
+        Qt::Key key;
+        int position;
+    };
+    const Case keys[] = {{Qt::Key_Right, 32},    {Qt::Key_Down, 36},   {Qt::Key_Left, 32}, {Qt::Key_Up, 28},
+                         {Qt::Key_PageDown, 34}, {Qt::Key_PageUp, 28}, {Qt::Key_End, 40},  {Qt::Key_Home, 0}};
     for (const Case& c : keys) {
         QTest::keyClick(s, c.key);
         EXPECT_EQ(s->value(), c.position) << c.key;
@@ -123,14 +126,14 @@ TEST_F(ShotBarTest, PictureClicksPickTheSpinAndOnlyASideChangeTellsTheTable) {
     EXPECT_EQ(t.PlayerSettings[1].SpinKind, 2);
 
     const int a = (82 - 1) / 2;
-    struct Case { int x, y, spin, side, posts; const char* label; };
+    struct Case {
+        int x, y, spin, side, posts;
+        const char* label;
+    };
     const Case cases[] = {
-        {g.crossX, a - 3, 1, 0, 0, "無回転押し"},
-        {g.crossX, a - 2, 2, 0, 0, "無回転ｽﾄｯﾌﾟ"},
-        {g.crossX, a + 2, 2, 0, 0, "無回転ｽﾄｯﾌﾟ"},
-        {g.crossX, a + 3, 3, 0, 0, "無回転引き"},
-        {g.crossX - 4, a + 3, 3, -1, 1, "左引き"},
-        {g.crossX + 4, a - 3, 1, 1, 2, "右押し"},
+        {g.crossX, a - 3, 1, 0, 0, "無回転押し"},  {g.crossX, a - 2, 2, 0, 0, "無回転ｽﾄｯﾌﾟ"},
+        {g.crossX, a + 2, 2, 0, 0, "無回転ｽﾄｯﾌﾟ"}, {g.crossX, a + 3, 3, 0, 0, "無回転引き"},
+        {g.crossX - 4, a + 3, 3, -1, 1, "左引き"}, {g.crossX + 4, a - 3, 1, 1, 2, "右押し"},
     };
     for (const Case& c : cases) {
         ClickClient(c.x, c.y);
@@ -156,9 +159,13 @@ TEST_F(ShotBarTest, TheArrowsNudgeTheAimTenUnits) {
 }
 
 TEST_F(ShotBarTest, EveryWayOfClosingGivesItsResult) {
-    struct Case { const char* how; int result; bool saves; };
+    struct Case {
+        const char* how;
+        int result;
+        bool saves;
+    };
     const Case cases[] = {
-        {"shot", input::ShotBarShot, true}, {"enter", input::ShotBarShot, true},
+        {"shot", input::ShotBarShot, true},  {"enter", input::ShotBarShot, true},
         {"right", input::ShotBarShot, true}, {"escape", input::ShotBarEscape, false},
         {"quit", input::ShotBarQuit, false},
     };
@@ -168,7 +175,7 @@ TEST_F(ShotBarTest, EveryWayOfClosingGivesItsResult) {
         t.Shot.SideSpinStep = 0.0f;
         Open();
         bar->Slider()->setFocus();
-        QTest::keyClick(bar->Slider(), Qt::Key_Right);  // power 80
+        QTest::keyClick(bar->Slider(), Qt::Key_Right); // power 80
         const std::string how = c.how;
         if (how == "shot") QTest::mouseClick(bar->Button(input::kShotButton), Qt::LeftButton);
         if (how == "enter") QTest::keyClick(bar.get(), Qt::Key_Return);
@@ -178,7 +185,7 @@ TEST_F(ShotBarTest, EveryWayOfClosingGivesItsResult) {
         EXPECT_FALSE(bar->isVisible()) << c.how;
         EXPECT_EQ(bar->result(), c.result) << c.how;
         EXPECT_EQ(t.Shot.SideSpinStep, c.saves ? 0.2617994f : 0.0f) << c.how;
-        EXPECT_EQ(t.PlayerSettings[1].Power, 80) << c.how;  // the slider wrote it already
+        EXPECT_EQ(t.PlayerSettings[1].Power, 80) << c.how; // the slider wrote it already
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(ViewMouseTest, PushModeFixesTheDirectionPullsBackAndPushesThrough) {
     Press({200, 250});
     Release({200, 250});
     EXPECT_TRUE(host.Logged("pointer 3000,2500"));
-    EXPECT_EQ(host.log.back(), "cursor 2");  // the push cross
+    EXPECT_EQ(host.log.back(), "cursor 2"); // the push cross
     // The shot bar's arrows and a spin change reach the aim through the view's messages.
     view.PostViewMessage(frame::ViewMessage::AimNudged, 2000, 2510);
     QCoreApplication::processEvents();

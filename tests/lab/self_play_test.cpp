@@ -33,7 +33,7 @@ struct Position {
         for (int i = 0; i <= table::LastBall; ++i) t.Document.BallPos[i] = {table::OffTable, 1};
         Put(0, 1000, 3000);
         Put(1, 3000, 3000);
-        Put(2, 3240, 3000);  // one pixel closer than touching: as the contact test may leave it
+        Put(2, 3240, 3000); // one pixel closer than touching: as the contact test may leave it
         Put(3, 4000, 3000);
         Give(1, 5);
         Give(1, 18);
@@ -92,7 +92,8 @@ LabRun RunLab(const std::string& args) {
     // The process id keeps runs of the suite from other checkouts on this machine apart.
     const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string out = dir + "selfplay_out.txt", err = dir + "selfplay_err.txt";
-    const int status = std::system((std::string(DRAVONEL_LAB) + " " + args + " > '" + out + "' 2> '" + err + "'").c_str());
+    const int status =
+        std::system((std::string(DRAVONEL_LAB) + " " + args + " > '" + out + "' 2> '" + err + "'").c_str());
     LabRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(out);

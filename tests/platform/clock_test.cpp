@@ -12,9 +12,11 @@ namespace {
 class SteppingClock final : public platform::Clock {
 public:
     explicit SteppingClock(uint32_t start) : now(start) {}
-    uint32_t Ticks() override { ++reads; return now; }
-    void Idle(uint32_t untilTick) override
-    {
+    uint32_t Ticks() override {
+        ++reads;
+        return now;
+    }
+    void Idle(uint32_t untilTick) override {
         ++idles;
         lastUntil = untilTick;
         sawWaiting = sawWaiting || platform::IsWaiting();
@@ -27,15 +29,15 @@ public:
     bool sawWaiting = false;
 };
 
-TEST(Delay, WaitsTheSignedDifferenceOnTheVirtualClock)
-{
-    struct Case { uint32_t start; int32_t ms; uint32_t end; };
+TEST(Delay, WaitsTheSignedDifferenceOnTheVirtualClock) {
+    struct Case {
+        uint32_t start;
+        int32_t ms;
+        uint32_t end;
+    };
     const std::vector<Case> cases = {
-        {1000, 0, 1000},
-        {1000, -5, 1000},
-        {1000, 1, 1001},
-        {1000, 250, 1250},
-        {0xFFFFFFF0u, 0x20, 0x10},  // across the wrap of the 32-bit counter
+        {1000, 0, 1000},     {1000, -5, 1000},          {1000, 1, 1001},
+        {1000, 250, 1250},   {0xFFFFFFF0u, 0x20, 0x10}, // across the wrap of the 32-bit counter
         {0xFFFFFFFFu, 1, 0},
     };
     for (const Case& c : cases) {
@@ -45,8 +47,7 @@ TEST(Delay, WaitsTheSignedDifferenceOnTheVirtualClock)
     }
 }
 
-TEST(Delay, NonPositiveWaitReadsNothing)
-{
+TEST(Delay, NonPositiveWaitReadsNothing) {
     for (int32_t ms : {0, -5, INT32_MIN}) {
         SteppingClock clock(5);
         platform::Delay(clock, ms);
@@ -55,8 +56,7 @@ TEST(Delay, NonPositiveWaitReadsNothing)
     }
 }
 
-TEST(Delay, IdlesUntilTheTickAcrossTheWrap)
-{
+TEST(Delay, IdlesUntilTheTickAcrossTheWrap) {
     SteppingClock clock(0xFFFFFFF0u);
     platform::Delay(clock, 0x20);
     EXPECT_EQ(clock.now, 0x10u);
@@ -66,8 +66,7 @@ TEST(Delay, IdlesUntilTheTickAcrossTheWrap)
     EXPECT_FALSE(platform::IsWaiting());
 }
 
-TEST(SystemClock, DelayWaitsAtLeastTheTime)
-{
+TEST(SystemClock, DelayWaitsAtLeastTheTime) {
     platform::SystemClock clock;
     const uint32_t start = clock.Ticks();
     platform::Delay(clock, 30);

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);

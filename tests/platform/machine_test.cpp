@@ -8,21 +8,23 @@
 
 namespace {
 
-TEST(Cursor, ClipKeepsThePointerInsideLeavingOutRightAndBottom)
-{
+TEST(Cursor, ClipKeepsThePointerInsideLeavingOutRightAndBottom) {
     platform::ClipCursor(QRect(QPoint(100, 50), QPoint(199, 149)));
-    struct Case { QPoint in, out; };
-    const Case cases[] = {{{150, 100}, {150, 100}}, {{0, 0}, {100, 50}}, {{500, 120}, {199, 120}},
-                          {{120, 1000}, {120, 149}}, {{199, 149}, {199, 149}}};
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::ClampToClip(c.in), c.out);
+    struct Case {
+        QPoint in, out;
+    };
+    const Case cases[] = {{{150, 100}, {150, 100}},
+                          {{0, 0}, {100, 50}},
+                          {{500, 120}, {199, 120}},
+                          {{120, 1000}, {120, 149}},
+                          {{199, 149}, {199, 149}}};
+    for (const Case& c : cases) EXPECT_EQ(platform::ClampToClip(c.in), c.out);
     platform::ClipCursor(std::nullopt);
     EXPECT_EQ(platform::ClampToClip(QPoint(0, 0)), QPoint(0, 0));
     EXPECT_FALSE(platform::GetClipCursor());
 }
 
-TEST(Machine, StandInsTakeTheOrdinaryBranchUnlessOverridden)
-{
+TEST(Machine, StandInsTakeTheOrdinaryBranchUnlessOverridden) {
     unsetenv("VELKARO_KEYBOARD");
     unsetenv("VELKARO_PLATFORM_VERSION");
     EXPECT_NE(platform::GetKeyboardType(), 7);

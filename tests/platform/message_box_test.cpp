@@ -11,8 +11,7 @@
 
 namespace {
 
-TEST(ScriptedMessageBoxes, RecordsEveryBoxAndAnswersFromTheScriptThenDefaults)
-{
+TEST(ScriptedMessageBoxes, RecordsEveryBoxAndAnswersFromTheScriptThenDefaults) {
     platform::ScriptedMessageBoxes boxes;
     boxes.answers = {platform::IDNO, platform::IDCANCEL};
     EXPECT_EQ(boxes.Show("一つ目", platform::MB_YESNO | platform::MB_ICONQUESTION), platform::IDNO);
@@ -36,8 +35,7 @@ struct Presser {
     QStringList texts;
     QString caption;
     int withIcon = 0;
-    void Arm()
-    {
+    void Arm() {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -55,16 +53,13 @@ struct Presser {
 class IconButtonsStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
 
-TEST(QtMessageBoxes, JapaneseButtonsAndAnswers)
-{
+TEST(QtMessageBoxes, JapaneseButtonsAndAnswers) {
     int argc = 1;
     char name[] = "message_box_test";
     char* argv[] = {name, nullptr};
@@ -74,7 +69,12 @@ TEST(QtMessageBoxes, JapaneseButtonsAndAnswers)
     app.setStyle(new IconButtonsStyle);
 
     platform::QtMessageBoxes boxes;
-    struct Case { unsigned type; QMessageBox::StandardButton press; int answer; QString text; };
+    struct Case {
+        unsigned type;
+        QMessageBox::StandardButton press;
+        int answer;
+        QString text;
+    };
     const Case cases[] = {
         {platform::MB_OK | platform::MB_ICONSTOP, QMessageBox::Ok, platform::IDOK, "OK"},
         {platform::MB_OKCANCEL, QMessageBox::Cancel, platform::IDCANCEL, "キャンセル"},

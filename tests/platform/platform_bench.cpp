@@ -18,17 +18,15 @@
 
 namespace {
 
-double ProcessCpuSeconds()
-{
-    rusage usage {};
+double ProcessCpuSeconds() {
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Delay(1000) on the real clock: the share of one core it keeps busy.
-void BM_SystemClockDelay1000(benchmark::State& state)
-{
+void BM_SystemClockDelay1000(benchmark::State& state) {
     platform::SystemClock clock;
     double cpu = 0, wall = 0;
     for (auto _ : state) {
@@ -44,36 +42,33 @@ BENCHMARK(BM_SystemClockDelay1000)->Iterations(3)->Unit(benchmark::kMillisecond)
 
 class SurfaceView final : public QWidget {
 public:
-    explicit SurfaceView(platform::Surface& surface) : surface_(surface)
-    {
+    explicit SurfaceView(platform::Surface& surface) : surface_(surface) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         resize(surface.Image().size());
     }
+
 protected:
-    void paintEvent(QPaintEvent* event) override
-    {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         surface_.Paint(painter, event->rect());
     }
+
 private:
     platform::Surface& surface_;
 };
 
 // A whole 1800 x 1050 surface through a widget's paint event, as the view presents it.
-void BM_PresentFullSurface(benchmark::State& state)
-{
+void BM_PresentFullSurface(benchmark::State& state) {
     platform::Surface surface(QSize(1800, 1050), qRgb(0, 128, 64));
     SurfaceView view(surface);
     view.show();
     QApplication::processEvents();
-    for (auto _ : state)
-        view.repaint();
+    for (auto _ : state) view.repaint();
 }
 BENCHMARK(BM_PresentFullSurface)->Unit(benchmark::kMillisecond);
 
 // The copy alone, onto an image of the offscreen backing store's format.
-void BM_CopyFullSurface(benchmark::State& state)
-{
+void BM_CopyFullSurface(benchmark::State& state) {
     platform::Surface surface(QSize(1800, 1050), qRgb(0, 128, 64));
     QImage target(1800, 1050, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -84,8 +79,7 @@ void BM_CopyFullSurface(benchmark::State& state)
 BENCHMARK(BM_CopyFullSurface)->Unit(benchmark::kMillisecond);
 
 // What one moving striped ball costs per step: erase rectangle, body, band, flood, number.
-void BM_StripedBallStep(benchmark::State& state)
-{
+void BM_StripedBallStep(benchmark::State& state) {
     platform::Surface surface(QSize(1800, 1050), qRgb(0, 128, 64));
     const int d = 280;
     int x = 3000;
@@ -103,13 +97,16 @@ void BM_StripedBallStep(benchmark::State& state)
         dc.Ellipse(x, 5000, x + d, 5000 + d);
         const int o = d / 2, u = int(o * std::cos(0.785f)), v = int(o * std::sin(0.785f));
         const int cx = x + o, cy = 5000 + o;
-        const platform::Point lower[] = {{cx - u, cy + v}, {cx - u, cy + v - o / 3}, {cx + u, cy + v - o / 3}, {cx + u, cy + v}};
-        const platform::Point upper[] = {{cx - u, cy - v}, {cx - u, cy - v + o / 3}, {cx + u, cy - v + o / 3}, {cx + u, cy - v}};
+        const platform::Point lower[] = {
+            {cx - u, cy + v}, {cx - u, cy + v - o / 3}, {cx + u, cy + v - o / 3}, {cx + u, cy + v}};
+        const platform::Point upper[] = {
+            {cx - u, cy - v}, {cx - u, cy - v + o / 3}, {cx + u, cy - v + o / 3}, {cx + u, cy - v}};
         dc.PolyBezier(lower, 4);
         dc.PolyBezier(upper, 4);
         dc.SelectObject(platform::CBrush(platform::RGB(255, 0, 0)));
         dc.FloodFill(cx, cy, platform::RGB(192, 192, 192));
-        dc.SelectObject(platform::CFont{110, 0, platform::FW_NORMAL, false, false, platform::SHIFTJIS_CHARSET, "MS Scans Serif"});
+        dc.SelectObject(
+            platform::CFont{110, 0, platform::FW_NORMAL, false, false, platform::SHIFTJIS_CHARSET, "MS Scans Serif"});
         dc.SetBkMode(platform::TRANSPARENT);
         dc.TextOut(cx - 60, cy - 60, "11");
     }
@@ -117,8 +114,7 @@ void BM_StripedBallStep(benchmark::State& state)
 BENCHMARK(BM_StripedBallStep)->Unit(benchmark::kMicrosecond);
 
 // The largest figure of a full table paint: the window-sized background in its tile.
-void BM_FullWindowTiledRectangle(benchmark::State& state)
-{
+void BM_FullWindowTiledRectangle(benchmark::State& state) {
     platform::Surface surface(QSize(1800, 1050));
     QImage tile(8, 8, QImage::Format_RGB32);
     tile.fill(qRgb(192, 192, 192));
@@ -136,8 +132,7 @@ BENCHMARK(BM_FullWindowTiledRectangle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);

@@ -18,19 +18,19 @@ class SurfaceView final : public QWidget {
 public:
     explicit SurfaceView(platform::Surface& surface) : surface_(surface) { resize(surface.Image().size()); }
     int paints = 0;
+
 protected:
-    void paintEvent(QPaintEvent* event) override
-    {
+    void paintEvent(QPaintEvent* event) override {
         ++paints;
         QPainter painter(this);
         surface_.Paint(painter, event->rect());
     }
+
 private:
     platform::Surface& surface_;
 };
 
-TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest)
-{
+TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest) {
     platform::Surface surface(QSize(40, 30), qRgb(0, 0, 0));
     SurfaceView view(surface);
     surface.AttachWidget(&view);
@@ -69,8 +69,7 @@ TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest)
     EXPECT_EQ(view.grab().toImage().pixel(20, 20) & 0xFFFFFF, 0x000000u);
 }
 
-TEST(Surface, ResizeKeepsThePictureAtTheTopLeft)
-{
+TEST(Surface, ResizeKeepsThePictureAtTheTopLeft) {
     platform::Surface surface(QSize(4, 4), qRgb(1, 2, 3));
     surface.Image().setPixel(3, 3, qRgb(9, 9, 9));
     surface.Resize(QSize(6, 5));
@@ -81,8 +80,7 @@ TEST(Surface, ResizeKeepsThePictureAtTheTopLeft)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,24 +13,33 @@ constexpr QRgb kCloth = 0x008040, kWhite = 0xFFFFFF, kBlack = 0x000000, kSilver 
 
 // A table with nothing on the cloth, for drawing one ball at a time.
 struct EmptyTable : Table {
-    EmptyTable(int w = 800, int h = 560, int frameWidth = 0) : Table(w, h, frameWidth)
-    {
-        for (int id = 0; id <= table::LastBall; ++id)
-            t.Document.BallPos[id] = {table::OffTable, 0};
+    EmptyTable(int w = 800, int h = 560, int frameWidth = 0) : Table(w, h, frameWidth) {
+        for (int id = 0; id <= table::LastBall; ++id) t.Document.BallPos[id] = {table::OffTable, 0};
         t.Shot.CueBallTrack = {table::OffTable, 0};
         game.view.PlacementState = 2;
         Paint();
     }
 };
 
-TEST(RollingPhase, StepCountAndDirection)
-{
-    struct Case { int steps, stepCount, dirY, phase; };
+TEST(RollingPhase, StepCountAndDirection) {
+    struct Case {
+        int steps, stepCount, dirY, phase;
+    };
     const Case cases[] = {
-        {0, 5, -250, 0}, {10, 0, -250, 0}, {10, 1, -250, 1}, {10, 2, -250, 2}, {10, 9, -250, 2},
-        {10, 6, -250, 6}, {10, 7, -250, 0},
+        {0, 5, -250, 0},
+        {10, 0, -250, 0},
+        {10, 1, -250, 1},
+        {10, 2, -250, 2},
+        {10, 9, -250, 2},
+        {10, 6, -250, 6},
+        {10, 7, -250, 0},
         // Rolling downward: 2 -> 7, 3 -> 6, 6 -> 3; 4 and 5 stay.
-        {10, 2, 250, 7}, {10, 3, 250, 6}, {10, 6, 250, 3}, {10, 4, 250, 4}, {10, 5, 250, 5}, {0, 3, 250, 0},
+        {10, 2, 250, 7},
+        {10, 3, 250, 6},
+        {10, 6, 250, 3},
+        {10, 4, 250, 4},
+        {10, 5, 250, 5},
+        {0, 3, 250, 0},
     };
     for (const Case& k : cases) {
         table::BallMotion m;
@@ -41,8 +50,7 @@ TEST(RollingPhase, StepCountAndDirection)
     }
 }
 
-TEST(RollingPhase, NumberFontByPhaseAndBallSize)
-{
+TEST(RollingPhase, NumberFontByPhaseAndBallSize) {
     // Index by phase 0..7: the largest font at rest, the middle one for the turned phases, the
     // smallest for the chords; the smallest balls keep the largest font.
     const int kLarge[8] = {0, 1, 2, 1, 1, 2, 1, 1};
@@ -56,15 +64,14 @@ struct ColourCase {
     QRgb body;
 };
 const ColourCase kColours[] = {
-    {1, 0xC8C81F}, {2, 0x000080}, {3, 0xFF0000}, {4, 0x0000FF}, {5, 0xFF8000}, {6, 0x008040}, {7, 0x804000},
-    {8, 0x000000}, {9, 0xC8C81F}, {10, 0x000080}, {11, 0xFF0000}, {12, 0x0000FF}, {13, 0xFF8000},
-    {14, 0x008040}, {15, 0x804000},
+    {1, 0xC8C81F},  {2, 0x000080},  {3, 0xFF0000},  {4, 0x0000FF},  {5, 0xFF8000},
+    {6, 0x008040},  {7, 0x804000},  {8, 0x000000},  {9, 0xC8C81F},  {10, 0x000080},
+    {11, 0xFF0000}, {12, 0x0000FF}, {13, 0xFF8000}, {14, 0x008040}, {15, 0x804000},
 };
 
-TEST(DrawBall, BodyColoursAndStripes)
-{
+TEST(DrawBall, BodyColoursAndStripes) {
     EmptyTable tb;
-    const int D = tb.t.Geometry.BallDiameter;  // 250: a 25-pixel ball
+    const int D = tb.t.Geometry.BallDiameter; // 250: a 25-pixel ball
     for (const ColourCase& k : kColours) {
         const int x = 3000, y = 2500;
         render::EraseBall(tb.canvas, x, y);
@@ -75,15 +82,14 @@ TEST(DrawBall, BodyColoursAndStripes)
         // Near the top: the body of a solid ball, white above a stripe's band.
         EXPECT_EQ(tb.Pixel(cx, cy - 10), k.id <= 8 ? k.body : kWhite) << "ball " << k.id;
         if (k.id >= 9) {
-            EXPECT_EQ(tb.Pixel(cx - 12, cy), kSilver) << "ball " << k.id;  // the outline
+            EXPECT_EQ(tb.Pixel(cx - 12, cy), kSilver) << "ball " << k.id; // the outline
         }
         // The shadow lies 3 pixels down and right.
         EXPECT_EQ(tb.Pixel(cx + 14, cy + 8), kBlack) << "ball " << k.id;
         // The white disc of a wide window behind the number.
         int white = 0;
         for (int py = cy - 4; py < cy + 4; ++py)
-            for (int px = cx - 4; px < cx + 4; ++px)
-                white += tb.Pixel(px, py) == kWhite;
+            for (int px = cx - 4; px < cx + 4; ++px) white += tb.Pixel(px, py) == kWhite;
         EXPECT_GE(white, 24) << "ball " << k.id;
     }
     // The stripe's fill stayed inside the ball.
@@ -91,9 +97,10 @@ TEST(DrawBall, BodyColoursAndStripes)
     EXPECT_EQ(tb.Pixel(200, 200), kCloth);
 }
 
-TEST(DrawBall, StripesStayInsideTheirBallAtEverySizeAndPhase)
-{
-    struct Size { int w, h, frame; };
+TEST(DrawBall, StripesStayInsideTheirBallAtEverySizeAndPhase) {
+    struct Size {
+        int w, h, frame;
+    };
     for (Size sz : {Size{632, 413, 0}, Size{692, 500, 7000}, Size{800, 560, 0}, Size{1798, 1010, 0}}) {
         EmptyTable tb(sz.w, sz.h, sz.frame);
         const QImage before = tb.surface.Image().copy();
@@ -116,8 +123,7 @@ TEST(DrawBall, StripesStayInsideTheirBallAtEverySizeAndPhase)
     }
 }
 
-TEST(DrawBall, NarrowWindowShowsNoDiscAndADotForPhaseOne)
-{
+TEST(DrawBall, NarrowWindowShowsNoDiscAndADotForPhaseOne) {
     // A window 700 pixels wide: FrameWidth 7000.
     EmptyTable tb(692, 500, 7000);
     const int D = tb.t.Geometry.BallDiameter, r = D / 2;
@@ -127,8 +133,7 @@ TEST(DrawBall, NarrowWindowShowsNoDiscAndADotForPhaseOne)
     // The number is white on the blue body with no disc around it.
     int white = 0;
     for (int py = cy - r / 10; py < cy + r / 10; ++py)
-        for (int px = cx - r / 10; px < cx + r / 10; ++px)
-            white += tb.Pixel(px, py) == kWhite;
+        for (int px = cx - r / 10; px < cx + r / 10; ++px) white += tb.Pixel(px, py) == kWhite;
     EXPECT_GT(white, 3);
     EXPECT_EQ(tb.Pixel(cx - 6, cy - 5), 0x0000FFu);
 
@@ -139,14 +144,12 @@ TEST(DrawBall, NarrowWindowShowsNoDiscAndADotForPhaseOne)
     render::DrawBall(tb.canvas, x, y, 4);
     white = 0;
     for (int py = y / 10; py < (y + D) / 10; ++py)
-        for (int px = x / 10; px < (x + D) / 10; ++px)
-            white += tb.Pixel(px, py) == kWhite;
+        for (int px = x / 10; px < (x + D) / 10; ++px) white += tb.Pixel(px, py) == kWhite;
     EXPECT_GE(white, 1);
     EXPECT_LE(white, 4);
 }
 
-TEST(DrawBall, EightShowsAWhiteNumberOnBlackOnlyOnDeepDisplays)
-{
+TEST(DrawBall, EightShowsAWhiteNumberOnBlackOnlyOnDeepDisplays) {
     for (auto [bpp, expectWhite] : {std::pair{8, true}, std::pair{4, false}}) {
         platform::SetDisplayBitsPerPixelForTest(bpp);
         EmptyTable tb(692, 500, 7000);
@@ -154,15 +157,13 @@ TEST(DrawBall, EightShowsAWhiteNumberOnBlackOnlyOnDeepDisplays)
         render::DrawBall(tb.canvas, 3000, 2500, 8);
         int white = 0;
         for (int py = (2500 + r) / 10 - 6; py < (2500 + r) / 10 + 6; ++py)
-            for (int px = (3000 + r) / 10 - 6; px < (3000 + r) / 10 + 6; ++px)
-                white += tb.Pixel(px, py) == kWhite;
+            for (int px = (3000 + r) / 10 - 6; px < (3000 + r) / 10 + 6; ++px) white += tb.Pixel(px, py) == kWhite;
         EXPECT_EQ(white > 0, expectWhite) << bpp;
     }
     platform::SetDisplayBitsPerPixelForTest(0);
 }
 
-TEST(DrawBall, PaletteDisplayDrawsTheNearestCubeColour)
-{
+TEST(DrawBall, PaletteDisplayDrawsTheNearestCubeColour) {
     for (auto [bpp, expected] : {std::pair{8, QRgb(0xC0C000)}, std::pair{32, QRgb(0xC8C81F)}}) {
         platform::SetDisplayBitsPerPixelForTest(bpp);
         EmptyTable tb;
@@ -172,25 +173,26 @@ TEST(DrawBall, PaletteDisplayDrawsTheNearestCubeColour)
     platform::SetDisplayBitsPerPixelForTest(0);
 }
 
-TEST(DrawBall, ChordMarksAndTurnedAwayNumbers)
-{
+TEST(DrawBall, ChordMarksAndTurnedAwayNumbers) {
     EmptyTable tb;
     const int x = 3000, y = 2500, cx = 312, cy = 262;
     // White pixels of ball 4 in its upper-right and lower-left quarters.
     auto whiteIn = [&](int sx, int sy) {
         int n = 0;
         for (int py = cy; py != cy + sy * 13; py += sy)
-            for (int px = cx; px != cx + sx * 13; px += sx)
-                n += tb.Pixel(px, py) == kWhite;
+            for (int px = cx; px != cx + sx * 13; px += sx) n += tb.Pixel(px, py) == kWhite;
         return n;
     };
-    struct Case { int stepCount, dirY; bool upperRight, lowerLeft; };
+    struct Case {
+        int stepCount, dirY;
+        bool upperRight, lowerLeft;
+    };
     const Case cases[] = {
-        {2, -250, true, false},   // phase 2: a sliver on the upper-right rim
-        {5, -250, false, true},   // phase 5: the same, mirrored
-        {2, 250, false, false},   // phase 7: the number is turned away
-        {3, -250, false, false},  // phase 3
-        {4, 250, false, false},   // phase 4
+        {2, -250, true, false},  // phase 2: a sliver on the upper-right rim
+        {5, -250, false, true},  // phase 5: the same, mirrored
+        {2, 250, false, false},  // phase 7: the number is turned away
+        {3, -250, false, false}, // phase 3
+        {4, 250, false, false},  // phase 4
     };
     for (const Case& k : cases) {
         tb.t.Motion.Motion[4] = {};
@@ -205,29 +207,27 @@ TEST(DrawBall, ChordMarksAndTurnedAwayNumbers)
     }
 }
 
-TEST(DrawBall, CueBallIsItsPictureUpTo280AndSolidWhiteBeyond)
-{
+TEST(DrawBall, CueBallIsItsPictureUpTo280AndSolidWhiteBeyond) {
     {
         EmptyTable tb;
         tb.t.Motion.Motion[0].steps = 5;
-        tb.t.Motion.Motion[0].stepCount = 2;  // phase 2: the mark at the top
+        tb.t.Motion.Motion[0].stepCount = 2; // phase 2: the mark at the top
         render::DrawBall(tb.canvas, 3000, 2500, 0);
         const QImage picture = resources::Icon(148);
         for (QPoint p : {QPoint(12, 1), QPoint(12, 12), QPoint(12, 23)})
             EXPECT_EQ(tb.Pixel(300 + p.x(), 250 + p.y()), picture.pixel(p) & 0xFFFFFFu);
-        EXPECT_EQ(tb.Pixel(300 + 12, 250 + 27), kCloth);  // no shadow
+        EXPECT_EQ(tb.Pixel(300 + 12, 250 + 27), kCloth); // no shadow
     }
     {
         EmptyTable tb(1798, 1010);
         ASSERT_EQ(tb.t.Geometry.BallDiameter, 300);
         render::DrawBall(tb.canvas, 3000, 2500, 0);
         EXPECT_EQ(tb.Pixel(315, 265), kWhite);
-        EXPECT_EQ(tb.Pixel(328, 278), kBlack);  // shadow
+        EXPECT_EQ(tb.Pixel(328, 278), kBlack); // shadow
     }
 }
 
-TEST(EraseBall, RedrawsWhatTheClothCovered)
-{
+TEST(EraseBall, RedrawsWhatTheClothCovered) {
     EmptyTable tb;
     const table::TableGeometry& g = tb.t.Geometry;
     const int D = g.BallDiameter;
@@ -252,8 +252,7 @@ TEST(EraseBall, RedrawsWhatTheClothCovered)
     (void)before;
 }
 
-TEST(PocketedRack, PlayerOneFromTheLeftPlayerTwoFromTheRight)
-{
+TEST(PocketedRack, PlayerOneFromTheLeftPlayerTwoFromTheRight) {
     EmptyTable tb;
     const int D = tb.t.Geometry.BallDiameter;
     table::PlaceRack(tb.t.Geometry, tb.t.Document.BallPos);
@@ -263,14 +262,16 @@ TEST(PocketedRack, PlayerOneFromTheLeftPlayerTwoFromTheRight)
     tb.t.Document.BallPos[12] = {table::OffTable, 2};
     tb.game.DrawPocketedRack();
     const int y = (5600 - D - 1 + D / 2) / 10;
-    struct Probe { int leftLu; QRgb body; };
+    struct Probe {
+        int leftLu;
+        QRgb body;
+    };
     for (Probe p : {Probe{50, 0xFF0000}, Probe{50 + D, 0xC8C81F}, Probe{8000 - 50 - D, 0x804000},
                     Probe{8000 - 50 - 2 * D, 0x0000FF}})
         EXPECT_EQ(tb.Pixel(p.leftLu / 10 + 3, y), p.body) << p.leftLu;
 }
 
-TEST(PocketedBall, LiesCentredInItsPocket)
-{
+TEST(PocketedBall, LiesCentredInItsPocket) {
     EmptyTable tb;
     const table::TableGeometry& g = tb.t.Geometry;
     tb.t.Shot.PrevPos = {3000, 2500};

@@ -16,28 +16,26 @@ using rendertest::Table;
 
 // The rack on the table and the cue ball at its start, drawn.
 struct AimingTable : Table {
-    AimingTable() : Table(800, 560)
-    {
+    AimingTable() : Table(800, 560) {
         game.view.PlacementState = 2;
         Paint();
         t.Shot.CurrentBallPos = t.Shot.CueBallTrack;
     }
-    void Aim(int ax, int ay)
-    {
-        t.Shot.AimPoint = {ax, ay};
-    }
-    table::Point Centre() const
-    {
+    void Aim(int ax, int ay) { t.Shot.AimPoint = {ax, ay}; }
+    table::Point Centre() const {
         const int r = t.Geometry.BallRadius;
         return {t.Shot.CurrentBallPos.x + r, t.Shot.CurrentBallPos.y + r};
     }
 };
 
-TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas)
-{
-    struct Case { const char* name; int ax, ay; int side; };
+TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas) {
+    struct Case {
+        const char* name;
+        int ax, ay;
+        int side;
+    };
     const Case cases[] = {
-        {"toward the rack", 500, 2600, 0},       // pointer left: the ball runs right into the rack
+        {"toward the rack", 500, 2600, 0}, // pointer left: the ball runs right into the rack
         {"up the table", 2150, 5000, 0},
         {"a diagonal with right spin", 1200, 4000, 1},
         {"a diagonal with left spin", 3000, 4200, -1},
@@ -63,8 +61,7 @@ TEST(ExclusiveOr, CueGuideAndStrokeLeaveTheTableAsItWas)
     }
 }
 
-TEST(ExclusiveOr, PushCueMovesAndRemoves)
-{
+TEST(ExclusiveOr, PushCueMovesAndRemoves) {
     AimingTable tb;
     tb.Aim(500, 2600);
     const QImage before = tb.surface.Image().copy();
@@ -82,10 +79,13 @@ TEST(ExclusiveOr, PushCueMovesAndRemoves)
     EXPECT_EQ(tb.surface.Image(), before);
 }
 
-TEST(Cue, ReachesFromTipToButtAlongTheAim)
-{
+TEST(Cue, ReachesFromTipToButtAlongTheAim) {
     // The cue ball at its start, the pointer straight to its right: the cue lies to the right.
-    struct Case { float pushOffset; double tipInDiameters; bool buttOnScreen; };
+    struct Case {
+        float pushOffset;
+        double tipInDiameters;
+        bool buttOnScreen;
+    };
     const Case cases[] = {{0.0f, 0.7, true}, {2.0f, 2.7, false}, {10.0f, 10.7, false}};
     for (const Case& k : cases) {
         AimingTable tb;
@@ -97,7 +97,9 @@ TEST(Cue, ReachesFromTipToButtAlongTheAim)
         tb.marks.DrawnPushOffset = k.pushOffset;
         tb.marks.PushOffset = k.pushOffset;
         render::DrawPushCue(tb.canvas, -1);
-        auto changed = [&](int luX) { return tb.Pixel(luX / 10, c.y / 10) != (before.pixel(luX / 10, c.y / 10) & 0xFFFFFFu); };
+        auto changed = [&](int luX) {
+            return tb.Pixel(luX / 10, c.y / 10) != (before.pixel(luX / 10, c.y / 10) & 0xFFFFFFu);
+        };
         const int tip = c.x + int(k.tipInDiameters * D);
         EXPECT_FALSE(changed(tip - 40)) << k.pushOffset;
         EXPECT_TRUE(changed(tip + 20)) << k.pushOffset;
@@ -109,8 +111,7 @@ TEST(Cue, ReachesFromTipToButtAlongTheAim)
     }
 }
 
-TEST(StrokeAnimation, ScheduleOfWaits)
-{
+TEST(StrokeAnimation, ScheduleOfWaits) {
     AimingTable tb;
     tb.Aim(500, 2600);
     render::AnimateCueStroke(tb.canvas, tb.t.Shot.AimPoint, tb.t.Shot.CurrentBallPos, 80);
@@ -118,24 +119,20 @@ TEST(StrokeAnimation, ScheduleOfWaits)
     EXPECT_EQ(d.size(), 28u);
     EXPECT_EQ(std::accumulate(d.begin(), d.end(), 0), 27 * 40 + 80);
     EXPECT_EQ(std::count(d.begin(), d.end(), 80), 1);
-    EXPECT_EQ(d[5], 80);  // the pause after the first pull-back
+    EXPECT_EQ(d[5], 80); // the pause after the first pull-back
 }
 
-TEST(StrokeAnimation, DelayByStrength)
-{
-    const std::pair<int, int> cases[] = {{0, 80}, {29, 80}, {30, 50}, {49, 50}, {50, 40}, {69, 40},
+TEST(StrokeAnimation, DelayByStrength) {
+    const std::pair<int, int> cases[] = {{0, 80},  {29, 80}, {30, 50}, {49, 50}, {50, 40}, {69, 40},
                                          {70, 30}, {79, 30}, {80, 20}, {89, 20}, {90, 10}, {100, 10}};
-    for (auto [power, ms] : cases)
-        EXPECT_EQ(table::StrokeDelay(power), ms) << power;
+    for (auto [power, ms] : cases) EXPECT_EQ(table::StrokeDelay(power), ms) << power;
 }
 
-TEST(Guide, FirstCushionPointAndRebound)
-{
+TEST(Guide, FirstCushionPointAndRebound) {
     AimingTable tb;
     table::TableState& t = tb.t;
     const table::Rect cr = t.Geometry.CushionRect;
-    for (int id = 1; id <= table::LastBall; ++id)
-        t.Document.BallPos[id] = {table::OffTable, 0};
+    for (int id = 1; id <= table::LastBall; ++id) t.Document.BallPos[id] = {table::OffTable, 0};
     const table::Point c = tb.Centre();
 
     // Straight up: G1 on the top cushion, no second leg without spin.
@@ -165,11 +162,15 @@ TEST(Guide, FirstCushionPointAndRebound)
     EXPECT_NEAR(double(h2.x - h1.x) / double(h2.y - h1.y), 1.0, 0.03);
 }
 
-TEST(Guide, ReboundTable)
-{
+TEST(Guide, ReboundTable) {
     // CushionRect of the 800 x 560 table: (550, 1510, 7450, 4780).
     AimingTable tb;
-    struct Case { const char* name; table::Point g1, m; int spin; table::Point g2; };
+    struct Case {
+        const char* name;
+        table::Point g1, m;
+        int spin;
+        table::Point g2;
+    };
     const Case cases[] = {
         {"top, straight", {3000, 1510}, {3000, 2510}, 0, {3000, 1510}},
         {"left, straight", {550, 3000}, {1550, 3000}, 0, {550, 3000}},
@@ -189,8 +190,7 @@ TEST(Guide, ReboundTable)
     }
 }
 
-TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost)
-{
+TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost) {
     AimingTable tb;
     // From the pointer through the cue ball's centre to the rack's apex ball.
     const int r = tb.t.Geometry.BallRadius;
@@ -210,8 +210,7 @@ TEST(Guide, BallOnTheFirstLegGivesOnlyTheGhost)
     EXPECT_EQ(tb.surface.Image(), before);
 }
 
-TEST(ClearAfterimages, LeavesOnlyTheCurrentPositions)
-{
+TEST(ClearAfterimages, LeavesOnlyTheCurrentPositions) {
     AimingTable tb;
     // Traces: a ball drawn and never erased, a cue left on the table, a ball that moved away.
     render::DrawBall(tb.canvas, 4000, 2000, 3);

@@ -6,9 +6,13 @@
 
 namespace {
 
-TEST(FastRectangle, SamePixelsAsTheDeviceContext)
-{
-    struct Case { const char* name; int l, t, r, b; platform::CPen pen; int brush; };
+TEST(FastRectangle, SamePixelsAsTheDeviceContext) {
+    struct Case {
+        const char* name;
+        int l, t, r, b;
+        platform::CPen pen;
+        int brush;
+    };
     const Case cases[] = {
         {"tiled, 2-pixel pen", -30, 930, 8030, 5360, platform::CPen(platform::PS_SOLID, 20, platform::RGB(0, 0, 0)), 0},
         {"solid, 2-pixel pen", 251, 1211, 7749, 5079,
@@ -28,8 +32,9 @@ TEST(FastRectangle, SamePixelsAsTheDeviceContext)
             tb->dc.SelectObject(k.pen);
             platform::CBrush brush = k.brush == 0   ? platform::CBrush(tb->res.RailTile)
                                      : k.brush == 1 ? platform::CBrush(platform::PALETTERGB(0, 128, 64))
-                                     : k.brush == 2 ? platform::CBrush(platform::HS_DIAGCROSS, platform::RGB(128, 128, 128))
-                                                    : platform::CBrush::Null();
+                                     : k.brush == 2
+                                         ? platform::CBrush(platform::HS_DIAGCROSS, platform::RGB(128, 128, 128))
+                                         : platform::CBrush::Null();
             tb->dc.SelectObject(brush);
             tb->dc.SetBkColor(platform::RGB(0, 0, 0));
         }

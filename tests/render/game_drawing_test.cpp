@@ -28,8 +28,7 @@ struct GameOnSurface {
     render::ViewDrawing drawing{surface, nullptr, "no-such-color.def"};
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks}, settings};
 
-    GameOnSurface()
-    {
+    GameOnSurface() {
         settings.Music = false;
         table::TableGeometry& g = game.table.Geometry;
         g.FrameWidth = 10 * (kWidth + 8);
@@ -41,8 +40,7 @@ struct GameOnSurface {
     QRgb Pixel(int x, int y) const { return surface.Image().pixel(x, y) & 0xFFFFFFu; }
 };
 
-TEST(GameDrawing, FirstPaintShowsTheTableTheRackTheCueBallAndBothHands)
-{
+TEST(GameDrawing, FirstPaintShowsTheTableTheRackTheCueBallAndBothHands) {
     GameOnSurface s;
     // To look at it: VELKARO_RENDER_DUMP=dir
     if (const char* dir = std::getenv("VELKARO_RENDER_DUMP"))
@@ -51,7 +49,7 @@ TEST(GameDrawing, FirstPaintShowsTheTableTheRackTheCueBallAndBothHands)
     ASSERT_EQ(t.Geometry.BallDiameter, 250);
     EXPECT_EQ(s.Pixel(400, 200), kCloth);
     const table::Rect& p1 = t.Geometry.PocketRect[1];
-    EXPECT_EQ(s.Pixel((p1.left + p1.right) / 20, (p1.top + p1.bottom) / 20) & 0x7F7F7F, 0u);  // grey or black
+    EXPECT_EQ(s.Pixel((p1.left + p1.right) / 20, (p1.top + p1.bottom) / 20) & 0x7F7F7F, 0u); // grey or black
     // Ball 1 at the apex of the rack, yellow left of its number.
     const table::Point b1 = t.Document.BallPos[1];
     EXPECT_EQ(s.Pixel((b1.x + 125) / 10 - 9, (b1.y + 125) / 10), 0xC8C81Fu);
@@ -61,18 +59,16 @@ TEST(GameDrawing, FirstPaintShowsTheTableTheRackTheCueBallAndBothHands)
     EXPECT_EQ(s.Pixel(cue.x / 10 + 12, cue.y / 10 + 12), picture.pixel(12, 12) & 0xFFFFFFu);
     // Player 1's first card face up at the left, player 2's backs at the right.
     ASSERT_EQ(s.game.cards.hands[1].cards[1], 1);
-    EXPECT_EQ(s.Pixel(35, 42), 0u);  // the top leaf of the ace of clubs
+    EXPECT_EQ(s.Pixel(35, 42), 0u); // the top leaf of the ace of clubs
     EXPECT_EQ(s.Pixel(35, 48), resources::Bitmap(190).pixel(35, 48) & 0xFFFFFFu);
     EXPECT_EQ(s.Pixel(GameOnSurface::kWidth - 11, 48), resources::Bitmap(265).pixel(60, 48) & 0xFFFFFFu);
 }
 
-TEST(GameDrawing, ShotErasesAndDrawsEveryStep)
-{
+TEST(GameDrawing, ShotErasesAndDrawsEveryStep) {
     GameOnSurface s;
     table::TableState& t = s.game.table;
     // The cue ball alone, struck up the table.
-    for (int id = 1; id <= table::LastBall; ++id)
-        t.Document.BallPos[id] = {table::OffTable, 1};
+    for (int id = 1; id <= table::LastBall; ++id) t.Document.BallPos[id] = {table::OffTable, 1};
     s.game.cycle.RedrawTable = true;
     s.game.OnPaintRequest();
     const table::Point start = t.Document.BallPos[0];

@@ -8,29 +8,23 @@
 
 namespace {
 
-void BM_DrawTable(benchmark::State& state)
-{
+void BM_DrawTable(benchmark::State& state) {
     rendertest::Table tb(1798, 1010);
-    for (auto _ : state)
-        tb.Paint();
+    for (auto _ : state) tb.Paint();
 }
 BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
 
 // The table under the balls alone, to see where the time goes.
-void BM_TableBed(benchmark::State& state)
-{
+void BM_TableBed(benchmark::State& state) {
     rendertest::Table tb(1798, 1010);
-    for (auto _ : state)
-        render::DrawTableBed(tb.canvas);
+    for (auto _ : state) render::DrawTableBed(tb.canvas);
 }
 BENCHMARK(BM_TableBed)->Unit(benchmark::kMillisecond);
 
-
-void BM_EraseAndDrawMovingBall(benchmark::State& state)
-{
+void BM_EraseAndDrawMovingBall(benchmark::State& state) {
     rendertest::Table tb(int(state.range(0)), int(state.range(1)));
     tb.Paint();
-    const int id = 11;  // a striped ball: outline, two curves and a flood fill
+    const int id = 11; // a striped ball: outline, two curves and a flood fill
     tb.t.Shot.CurrentBall = id;
     table::BallMotion& m = tb.t.Motion.Motion[id];
     m.steps = 100;
@@ -44,8 +38,7 @@ void BM_EraseAndDrawMovingBall(benchmark::State& state)
     }
 }
 // The same through the game object and the view's drawing, the path the motion loop takes.
-void BM_ViewDrawingEraseAndDraw(benchmark::State& state)
-{
+void BM_ViewDrawingEraseAndDraw(benchmark::State& state) {
     rendertest::Table tb(1798, 1010);
     tb.Paint();
     const int id = 11;
@@ -63,8 +56,7 @@ BENCHMARK(BM_EraseAndDrawMovingBall)->Args({1798, 1010})->Args({800, 560})->Unit
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

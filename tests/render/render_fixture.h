@@ -48,8 +48,7 @@ struct Table {
     RecordingDrawHost host;
     render::Canvas canvas{dc, t, res, marks, host, game.view.PlacementState};
 
-    Table(int w, int h, int frameWidth = 0) : surface(QSize(w, h)), dc(surface)
-    {
+    Table(int w, int h, int frameWidth = 0) : surface(QSize(w, h)), dc(surface) {
         settings.Music = false;
         table::TableGeometry& g = t.Geometry;
         g.FrameWidth = frameWidth ? frameWidth : 10 * (w + 8);
@@ -68,12 +67,10 @@ struct Table {
         render::PrepareSurface(dc, g, res.GamePalette);
     }
 
-    void Deal(int player, std::initializer_list<int> cards)
-    {
+    void Deal(int player, std::initializer_list<int> cards) {
         rules::Hand& hand = game.cards.hands[player];
         hand = rules::Hand{};
-        for (int card : cards)
-            hand.cards[++hand.count] = card;
+        for (int card : cards) hand.cards[++hand.count] = card;
     }
     // The full table paint as the game runs it.
     void Paint() { game.DrawTable(); }

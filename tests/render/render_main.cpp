@@ -4,8 +4,7 @@
 
 #include "platform/fonts.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     testing::InitGoogleTest(&argc, argv);

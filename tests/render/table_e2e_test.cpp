@@ -23,12 +23,10 @@
 namespace {
 
 // "name a b c d" lines of the layout dump.
-std::map<std::string, std::vector<int>> ReadLayout(const QString& path)
-{
+std::map<std::string, std::vector<int>> ReadLayout(const QString& path) {
     std::map<std::string, std::vector<int>> lines;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
     std::istringstream in(file.readAll().toStdString());
     std::string line;
     while (std::getline(in, line)) {
@@ -37,20 +35,18 @@ std::map<std::string, std::vector<int>> ReadLayout(const QString& path)
         words >> name;
         std::vector<int> values;
         int v;
-        while (words >> v)
-            values.push_back(v);
-        if (!lines.count(name))
-            lines[name] = values;
+        while (words >> v) values.push_back(v);
+        if (!lines.count(name)) lines[name] = values;
     }
     return lines;
 }
 
-TEST(TableEndToEnd, FirstPaintShowsTheTableRackCueBallHeadLineAndHands)
-{
+TEST(TableEndToEnd, FirstPaintShowsTheTableRackCueBallHeadLineAndHands) {
     ASSERT_NE(std::getenv("VELKARO_SOURCE_DIR"), nullptr);
     ASSERT_NE(std::getenv("DRAVONEL"), nullptr);
     QTemporaryDir dir;
-    const e2e::ScriptResult run = e2e::RunUnderXvfb("tests/render/table_e2e.sh", "OUT_DIR='" + dir.path().toStdString() + "'");
+    const e2e::ScriptResult run =
+        e2e::RunUnderXvfb("tests/render/table_e2e.sh", "OUT_DIR='" + dir.path().toStdString() + "'");
     ASSERT_TRUE(run.passed) << run.output;
     const std::string& output = run.output;
 
@@ -62,8 +58,7 @@ TEST(TableEndToEnd, FirstPaintShowsTheTableRackCueBallHeadLineAndHands)
     ASSERT_GE(layout["metrics"].size(), 2u);
     const int ox = layout["client"][0] + layout["view"][0], oy = layout["client"][1] + layout["view"][1];
     const int w = layout["view"][2], h = layout["view"][3];
-    if (const char* keep = std::getenv("E2E_SHOT_DIR"))
-        shot.save(QString::fromLocal8Bit(keep) + "/render_table.png");
+    if (const char* keep = std::getenv("E2E_SHOT_DIR")) shot.save(QString::fromLocal8Bit(keep) + "/render_table.png");
 
     // The game's layout for this view; the dialog base unit is fixed at 16.
     table::TableGeometry g;

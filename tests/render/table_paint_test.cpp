@@ -13,7 +13,7 @@ constexpr QRgb kBlack = 0x000000, kGrey = 0x808080, kYellow = 0xFFFF00, kWhite =
 
 struct PaintCase {
     int width, height, diameter;
-    QPoint diamondTop, diamondLeft, diamondBottom;  // centres of the first diamond on three rails
+    QPoint diamondTop, diamondLeft, diamondBottom; // centres of the first diamond on three rails
     QPoint clothPixel;
     QPoint railPixel, backgroundPixel, stripPixel;
 };
@@ -26,14 +26,12 @@ const PaintCase kPaintCases[] = {
 
 class TablePaint : public testing::TestWithParam<PaintCase> {};
 
-TEST_P(TablePaint, PiecesLieWhereTheLayoutPutsThem)
-{
+TEST_P(TablePaint, PiecesLieWhereTheLayoutPutsThem) {
     const PaintCase& pc = GetParam();
     Table tb(pc.width, pc.height);
     ASSERT_EQ(tb.t.Geometry.BallDiameter, pc.diameter);
     // Everything pocketed, so that nothing covers the probes but the rack under the table.
-    for (int id = 1; id <= table::LastBall; ++id)
-        tb.t.Document.BallPos[id] = {table::OffTable, 0};
+    for (int id = 1; id <= table::LastBall; ++id) tb.t.Document.BallPos[id] = {table::OffTable, 0};
     tb.t.Shot.CueBallTrack = {table::OffTable, 0};
     tb.game.view.PlacementState = 2;
     tb.Paint();
@@ -75,8 +73,7 @@ TEST_P(TablePaint, PiecesLieWhereTheLayoutPutsThem)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TablePaint, testing::ValuesIn(kPaintCases));
 
-TEST(TablePaint, CushionsAreFilledOnlyAboveDiameter170)
-{
+TEST(TablePaint, CushionsAreFilledOnlyAboveDiameter170) {
     for (auto [w, h, filled] : {std::tuple{632, 413, false}, std::tuple{800, 560, true}}) {
         Table tb(w, h);
         tb.Paint();
@@ -90,15 +87,17 @@ TEST(TablePaint, CushionsAreFilledOnlyAboveDiameter170)
     }
 }
 
-TEST(TablePaint, HeadLineOnTheBreakAndWithCueInHand)
-{
-    struct Case { bool breakShot; int placement; bool cueInHand; bool drawn; int placementAfter; };
+TEST(TablePaint, HeadLineOnTheBreakAndWithCueInHand) {
+    struct Case {
+        bool breakShot;
+        int placement;
+        bool cueInHand;
+        bool drawn;
+        int placementAfter;
+    };
     const Case cases[] = {
-        {true, 0, false, true, 1},
-        {true, 1, false, true, 1},  // a repaint while the cue ball is still being placed
-        {true, 2, false, false, 2},
-        {false, 0, true, true, 0},
-        {false, 0, false, false, 0},
+        {true, 0, false, true, 1},  {true, 1, false, true, 1}, // a repaint while the cue ball is still being placed
+        {true, 2, false, false, 2}, {false, 0, true, true, 0}, {false, 0, false, false, 0},
     };
     for (const Case& k : cases) {
         Table tb(800, 560);
@@ -114,8 +113,7 @@ TEST(TablePaint, HeadLineOnTheBreakAndWithCueInHand)
     }
 }
 
-TEST(TablePaint, FirstPaintOfGameRunsTheCardShowOnce)
-{
+TEST(TablePaint, FirstPaintOfGameRunsTheCardShowOnce) {
     Table tb(800, 560);
     tb.t.Shot.BreakShot = true;
     tb.game.view.FirstPaintOfGame = true;
@@ -128,16 +126,14 @@ TEST(TablePaint, FirstPaintOfGameRunsTheCardShowOnce)
     EXPECT_EQ(tb.clock.Ticks() - start, 1800u);
 }
 
-TEST(TablePaint, HiddenHandsLeaveTheStripEmpty)
-{
+TEST(TablePaint, HiddenHandsLeaveTheStripEmpty) {
     Table tb(800, 560);
     tb.game.view.HandsHidden = true;
     tb.Paint();
     EXPECT_EQ(tb.Pixel(10, 48), tb.res.CardStripTile.pixel(10 % 8, 48 % 8) & 0xFFFFFFu);
 }
 
-TEST(CardStrip, CardsAreCopiedUnscaledAtTheirPixel)
-{
+TEST(CardStrip, CardsAreCopiedUnscaledAtTheirPixel) {
     Table tb(800, 560);
     tb.game.DrawCardStrip();
     const QImage ace = resources::Bitmap(190), back = resources::Bitmap(265);

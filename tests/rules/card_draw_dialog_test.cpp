@@ -66,7 +66,7 @@ TEST(CardDrawDialog, ThePromptRunsTheDialogAndRepaintsTheStrip) {
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<app::CCardDrawDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        QTest::keyClick(dlg, Qt::Key_Return);  // the reminder first
+        QTest::keyClick(dlg, Qt::Key_Return); // the reminder first
         QTest::mouseClick(dlg->TopCard(), Qt::LeftButton);
     });
     prompt.Run(f.game);

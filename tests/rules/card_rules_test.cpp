@@ -39,8 +39,8 @@ TEST(RemoveMatchingCards, WhichCardsGoFromWhichHand) {
         EXPECT_EQ(f.game.RemoveMatchingCards(c.ball), c.allowed) << c.name;
         EXPECT_EQ(f.Hand(1), c.after1) << c.name;
         EXPECT_EQ(f.Hand(2), c.after2) << c.name;
-        const auto removed = std::count(c.after1.begin(), c.after1.end(), -1) +
-                             std::count(c.after2.begin(), c.after2.end(), -1);
+        const auto removed =
+            std::count(c.after1.begin(), c.after1.end(), -1) + std::count(c.after2.begin(), c.after2.end(), -1);
         EXPECT_EQ(f.sound.effects, V(size_t(6 * removed), 1)) << c.name << ": six bells per card";
     }
 }
@@ -49,7 +49,7 @@ TEST(RemoveMatchingCards, FlashesEachCardAtItsPlaceInTheStrip) {
     GameFixture f;
     // Hand 1: a removed card, then 4, 7 (ball 7), 5: the seven is the second live card.
     f.SetHand(1, {-1, 4, 7, 5});
-    f.SetHand(2, {1, 2, 20});  // 20 is the 7 of diamonds, third live card from the right
+    f.SetHand(2, {1, 2, 20}); // 20 is the 7 of diamonds, third live card from the right
     ASSERT_TRUE(f.game.RemoveMatchingCards(7));
     // W = 800, M = 3: c = min(400 / 5, 71) = 71.
     std::set<std::pair<int, int>> places;
@@ -62,11 +62,14 @@ TEST(RemoveMatchingCards, FlashesEachCardAtItsPlaceInTheStrip) {
 }
 
 TEST(CheckGameEnd, WinnerByEmptyHand) {
-    const struct { V hand1, hand2; int shooter; bool over; int result1, result2; } cases[] = {
-        {{3}, {4}, 1, false, 0, 0},
-        {{-1}, {4}, 2, true, 100, -100},
-        {{3}, {-1, -1}, 1, true, -100, 100},
-        {{-1}, {-1}, 1, true, 100, -100},  // both empty: the shooter wins
+    const struct {
+        V hand1, hand2;
+        int shooter;
+        bool over;
+        int result1, result2;
+    } cases[] = {
+        {{3}, {4}, 1, false, 0, 0},          {{-1}, {4}, 2, true, 100, -100},
+        {{3}, {-1, -1}, 1, true, -100, 100}, {{-1}, {-1}, 1, true, 100, -100}, // both empty: the shooter wins
         {{-1}, {-1}, 2, true, -100, 100},
     };
     for (const auto& c : cases) {
@@ -76,7 +79,7 @@ TEST(CheckGameEnd, WinnerByEmptyHand) {
         for (int card : c.hand1) f.game.cards.hands[1].cards[++f.game.cards.hands[1].count] = card;
         for (int card : c.hand2) f.game.cards.hands[2].cards[++f.game.cards.hands[2].count] = card;
         f.game.table.CurrentPlayer = c.shooter;
-        f.game.table.Game.GameOver = true;  // cleared first
+        f.game.table.Game.GameOver = true; // cleared first
         f.game.CheckGameEnd();
         EXPECT_EQ(f.game.table.Game.GameOver, c.over);
         EXPECT_EQ(f.game.table.Game.PlayerResult[1], c.result1);
@@ -86,14 +89,13 @@ TEST(CheckGameEnd, WinnerByEmptyHand) {
 
 TEST(LuckyDiscard, ThrowsAwayACardWhoseBallIsDownAndKeepsOneOnTheTable) {
     {
-        GameFixture f;  // every object ball is pocketed in the fixture
-        f.SetHand(1, {30, 2, 30});  // the same card twice: the last position goes
-        f.game.cards.LastDealtCard = 30;  // ball 4
+        GameFixture f;                   // every object ball is pocketed in the fixture
+        f.SetHand(1, {30, 2, 30});       // the same card twice: the last position goes
+        f.game.cards.LastDealtCard = 30; // ball 4
         f.game.LuckyDiscard();
         ASSERT_EQ(f.Messages().size(), 1u);
-        EXPECT_EQ(f.Messages()[0],
-                  "ラッキー! 只今配ったカードに対応する\n「 4」番の球\nはすでにポケットに入ったので\n"
-                  "このカードはすぐに捨てられます");
+        EXPECT_EQ(f.Messages()[0], "ラッキー! 只今配ったカードに対応する\n「 4」番の球\nはすでにポケットに入ったので\n"
+                                   "このカードはすぐに捨てられます");
         EXPECT_EQ(f.boxes.shown[0].type, unsigned(platform::MB_OK));
         EXPECT_EQ(f.Hand(1), (V{30, 2, -1}));
     }
@@ -107,7 +109,7 @@ TEST(LuckyDiscard, ThrowsAwayACardWhoseBallIsDownAndKeepsOneOnTheTable) {
         EXPECT_EQ(f.Hand(1), (V{2, 30}));
     }
     {
-        GameFixture f;  // the wrong ball of this shot is not "already pocketed"
+        GameFixture f; // the wrong ball of this shot is not "already pocketed"
         f.SetHand(1, {2, 30});
         f.game.table.Outcome.WrongBallPocketed = 4;
         f.game.cards.LastDealtCard = 30;
@@ -119,7 +121,7 @@ TEST(LuckyDiscard, ThrowsAwayACardWhoseBallIsDownAndKeepsOneOnTheTable) {
 // A foul when no card can be given: one message, no card, no lucky discard, and no card lost.
 TEST(FoulCard, NoneFromAnEmptyDeckOrIntoAFullHand) {
     {
-        GameFixture f(std::vector<int>{});  // the deal list is used up
+        GameFixture f(std::vector<int>{}); // the deal list is used up
         f.SetHand(1, {2});
         f.game.TakeSnapshot();
         f.game.FoulWrongBall();
@@ -170,7 +172,10 @@ TEST(FoulCard, TheFiftyTwoCardsAreEachDealtAtMostOnce) {
 }
 
 TEST(ShowHands, AnyNonzeroShowComputerCardShowsTheComputersHandOnItsTurn) {
-    struct Case { int vsComputer, showComputerCard; bool faceUp; };
+    struct Case {
+        int vsComputer, showComputerCard;
+        bool faceUp;
+    };
     const Case cases[] = {{1, 0, false}, {1, 1, true}, {1, 3, true}, {1, -1, true}, {0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.vsComputer << " " << c.showComputerCard);
@@ -181,7 +186,7 @@ TEST(ShowHands, AnyNonzeroShowComputerCardShowsTheComputersHandOnItsTurn) {
         f.game.table.CurrentPlayer = 2;
         f.game.ShowHands();
         ASSERT_EQ(f.drawing.cards.size(), 2u);
-        EXPECT_EQ(f.drawing.cards[0].picture, rules::kCardBackPicture);  // player 1 is not shooting
+        EXPECT_EQ(f.drawing.cards[0].picture, rules::kCardBackPicture); // player 1 is not shooting
         EXPECT_EQ(f.drawing.cards[1].picture, c.faceUp ? 189 + 7 : rules::kCardBackPicture);
     }
 }

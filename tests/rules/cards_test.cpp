@@ -11,7 +11,9 @@ namespace {
 using rules::CardBall;
 
 TEST(CardBall, RankNamesTheBallAndRemovedCardsStayRemoved) {
-    const struct { int card, ball; } cases[] = {
+    const struct {
+        int card, ball;
+    } cases[] = {
         {1, 1}, {12, 12}, {13, 13}, {14, 1}, {26, 13}, {33, 7}, {46, 7}, {52, 13}, {-1, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(CardBall(c.card), c.ball) << "card " << c.card;
@@ -26,7 +28,7 @@ rules::Hand MakeHand(std::initializer_list<int> cards) {
 std::vector<int> Cards(const rules::Hand& h) { return std::vector<int>(h.cards + 1, h.cards + 1 + h.count); }
 
 TEST(SortHand, RemovedCardsFirstThenByBallTheLastOfATieMoving) {
-    rules::Hand h = MakeHand({20, -1, 7, 3});  // balls 7, removed, 7, 3
+    rules::Hand h = MakeHand({20, -1, 7, 3}); // balls 7, removed, 7, 3
     rules::SortHand(h);
     EXPECT_EQ(Cards(h), (std::vector<int>{-1, 3, 20, 7}));
     // Two live cards of one ball change places on every sort.
@@ -37,7 +39,7 @@ TEST(SortHand, RemovedCardsFirstThenByBallTheLastOfATieMoving) {
 }
 
 TEST(SortHand, KingsSortLastAndTheCountStays) {
-    rules::Hand h = MakeHand({13, 1, -1, 40, 2, -1});  // K, A, removed, A, 2, removed
+    rules::Hand h = MakeHand({13, 1, -1, 40, 2, -1}); // K, A, removed, A, 2, removed
     rules::SortHand(h);
     EXPECT_EQ(h.count, 6);
     EXPECT_EQ(Cards(h), (std::vector<int>{-1, -1, 40, 1, 2, 13}));
@@ -50,7 +52,7 @@ TEST(ListDealer, SkipsDealtCardsAndRunsDry) {
     rules::ListDealer dealer({5, 9, 0, 53, 9, 12});
     EXPECT_TRUE(dealer.CanDeal(deck));
     EXPECT_EQ(dealer.Deal(deck), 9);
-    EXPECT_EQ(dealer.Deal(deck), 12);  // 0, 53 and the second 9 are passed over
+    EXPECT_EQ(dealer.Deal(deck), 12); // 0, 53 and the second 9 are passed over
     EXPECT_FALSE(dealer.CanDeal(deck));
     EXPECT_EQ(dealer.Deal(deck), 0);
     EXPECT_TRUE(deck.IsDealt(9));
@@ -78,9 +80,8 @@ TEST(RandomDealer, DealsEveryCardOnceThenNothing) {
 // changes every game's deal.
 TEST(RandomDealer, GivesThePinnedOrderForOneClock) {
     static constexpr int kOrder[rules::kDeckSize] = {
-        52, 29, 26, 24, 13, 49, 47, 36, 21, 5,  7,  44, 28, 18, 15, 12, 41, 38,
-        37, 25, 9,  35, 48, 33, 17, 19, 4,  40, 30, 27, 10, 1,  50, 16, 39, 22,
-        45, 8,  14, 51, 32, 43, 31, 42, 3,  2,  46, 6,  34, 23, 11, 20,
+        52, 29, 26, 24, 13, 49, 47, 36, 21, 5,  7,  44, 28, 18, 15, 12, 41, 38, 37, 25, 9,  35, 48, 33, 17, 19,
+        4,  40, 30, 27, 10, 1,  50, 16, 39, 22, 45, 8,  14, 51, 32, 43, 31, 42, 3,  2,  46, 6,  34, 23, 11, 20,
     };
     platform::VirtualClock clock(12345);
     rules::RandomDealer dealer(clock);

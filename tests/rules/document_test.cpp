@@ -56,7 +56,17 @@ std::string PlainValue(int r) {
 
 TEST_F(DocumentTest, ReadsTheHeaderAndEveryRecord) {
     // Blanks then digits, digits then letters, all blanks, signs, leading zeros.
-    const std::string header = "   12" "12ab " "     " "-0042" "+7   " "00100" "99999" "  -3 " "x1234" "5 5 5" "   00";
+    const std::string header = "   12"
+                               "12ab "
+                               "     "
+                               "-0042"
+                               "+7   "
+                               "00100"
+                               "99999"
+                               "  -3 "
+                               "x1234"
+                               "5 5 5"
+                               "   00";
     Write("high.scr", File(header, PlainName, PlainValue));
     ASSERT_EQ(fs::file_size(dir / "bin" / "high.scr"), 882u);
     frame::CKavrelDoc doc(2, program);
@@ -73,7 +83,7 @@ TEST_F(DocumentTest, ReadsTheHeaderAndEveryRecord) {
 
 TEST_F(DocumentTest, NamesKeepTheirFillerAndAFullNameIsStillTerminated) {
     std::string s = File(std::string(55, '0'), PlainName, PlainValue);
-    std::memcpy(&s[57], "ABC\0\0\0\0xyz", 10);  // a short name with whatever followed it in the file
+    std::memcpy(&s[57], "ABC\0\0\0\0xyz", 10); // a short name with whatever followed it in the file
     // Five double-byte characters (Shift-JIS), exactly 10 bytes.
     std::memcpy(&s[57 + 15], "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b", 10);
     Write("high.scr", s);
@@ -135,7 +145,7 @@ TEST_F(DocumentTest, AMissingFileLeavesTheRecordsEmptyAndTheGameGoesOn) {
 }
 
 TEST_F(DocumentTest, FindsTheFileBesideTheProgramFromAnotherDirectory) {
-    Write("HIGH.SCR", File(std::string(55, '1'), PlainName, PlainValue));  // names match without case
+    Write("HIGH.SCR", File(std::string(55, '1'), PlainName, PlainValue)); // names match without case
     fs::current_path(dir / "elsewhere");
     frame::CKavrelDoc doc(2, program);
     doc.OnNewDocument();

@@ -81,7 +81,7 @@ protected:
         window = std::make_unique<app::GameWindow>(
             settings, mainFrame, metrics, commands, &boxes,
             std::make_unique<app::SoundSystem>(settings, clock, std::move(a), std::move(m)));
-        view().Invalidate();  // a second game on the same frame has no first showing to wait for
+        view().Invalidate(); // a second game on the same frame has no first showing to wait for
         for (int i = 0; i < 100 && game().cycle.RestartPending; ++i) QTest::qWait(20);
         ASSERT_FALSE(game().cycle.RestartPending);
         QTest::qWait(50);
@@ -140,8 +140,12 @@ TEST_F(GameWindowTest, ATwoPlayerGameStartsAndAStrokeSwitchesThePlayerWithABeep)
 TEST_F(GameWindowTest, FocusOrAMovePaintsTheWholeTableAndEndsAPushStroke) {
     settings.ShotMode = 2;
     Start();
-    const QRect tableArea(0, table::CardStripHeight / 10, view().width(), view().height() - table::CardStripHeight / 10);
-    struct Case { const char* what; QEvent::Type type; };
+    const QRect tableArea(0, table::CardStripHeight / 10, view().width(),
+                          view().height() - table::CardStripHeight / 10);
+    struct Case {
+        const char* what;
+        QEvent::Type type;
+    };
     const Case cases[] = {{"focus", QEvent::WindowActivate}, {"move", QEvent::Move}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,13 +218,16 @@ TEST_F(GameWindowTest, TheMusicTimerRestartsTheTuneInAShotsMessageBoxButNotInABu
 }
 
 TEST_F(GameWindowTest, ANewGameFromTheMenuEndsAimingAndAPushInProgress) {
-    struct Case { int shotMode; bool release; };
+    struct Case {
+        int shotMode;
+        bool release;
+    };
     for (const Case c : {Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(c.shotMode);
         window.reset();
         settings.ShotMode = c.shotMode;
         Start();
-        game().view.PlacementState = 2;  // the cue ball is down
+        game().view.PlacementState = 2; // the cue ball is down
         const QPoint far = CuePixel() + QPoint(80, 0);
         QTest::mousePress(&view(), Qt::LeftButton, {}, far);
         QTest::mouseMove(&view(), far + QPoint(0, 1));

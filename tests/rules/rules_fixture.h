@@ -23,19 +23,30 @@ struct RecordingSound : rules::GameSound {
 };
 
 struct RecordingDrawing : rules::TableDrawing {
-    struct Card { int picture, x, y; };
+    struct Card {
+        int picture, x, y;
+    };
     std::vector<Card> cards;
     int tables = 0;
     int pockets = 0;
     int strips = 0;
     // "table", "strip", "spots" and "ball" in the order they were drawn.
     std::vector<std::string> order;
-    RecordingDrawing() { clientWidth = 800; clientHeight = 600; }
-    void DrawTable(const table::TableState&) override { ++tables; order.push_back("table"); }
+    RecordingDrawing() {
+        clientWidth = 800;
+        clientHeight = 600;
+    }
+    void DrawTable(const table::TableState&) override {
+        ++tables;
+        order.push_back("table");
+    }
     void DrawSpots(const table::TableState&) override { order.push_back("spots"); }
     void DrawPockets(const table::TableState&) override { ++pockets; }
     void DrawBall(const table::TableState&, int, int, int) override { order.push_back("ball"); }
-    void ClearCardStrip(const table::TableState&) override { ++strips; order.push_back("strip"); }
+    void ClearCardStrip(const table::TableState&) override {
+        ++strips;
+        order.push_back("strip");
+    }
     void DrawCard(int picture, int x, int y) override { cards.push_back({picture, x, y}); }
 };
 

@@ -22,14 +22,14 @@ void LegalPotOfThree(GameFixture& f) {
 
 TEST(ShotCycle, ALegalPotKeepsTheTurn) {
     GameFixture f;
-    f.SetHand(1, {3, 17});   // 3 of clubs, 4 of diamonds
-    f.SetHand(2, {29, 5});   // 3 of hearts goes too
+    f.SetHand(1, {3, 17}); // 3 of clubs, 4 of diamonds
+    f.SetHand(2, {29, 5}); // 3 of hearts goes too
     LegalPotOfThree(f);
     EXPECT_EQ(f.game.table.CurrentPlayer, 1);
     EXPECT_EQ(f.game.table.Document.BallPos[3].x, table::OffTable);
     EXPECT_EQ(f.Hand(1), (V{-1, 17}));
     EXPECT_EQ(f.Hand(2), (V{-1, 5}));
-    EXPECT_EQ(f.game.table.Document.StrokeCount, 0);  // the stroke is taken back
+    EXPECT_EQ(f.game.table.Document.StrokeCount, 0); // the stroke is taken back
     EXPECT_TRUE(f.Messages().empty());
     EXPECT_FALSE(f.game.cycle.ShotArmed);
     EXPECT_EQ(f.game.table.Shot.ShotPower, 0);
@@ -52,7 +52,7 @@ TEST(ShotCycle, AMissWithoutContactTellsThePlayerAndPassesTheTurn) {
     EXPECT_EQ(f.boxes.shown[0].text, "どの的球にも当たらなかったので、\n次のプレーヤーに交代");
     EXPECT_EQ(f.boxes.shown[0].type, unsigned(platform::MB_OK | platform::MB_ICONEXCLAMATION));
     EXPECT_EQ(f.boxes.shown[0].caption, "Velkaro Ver1.20");
-    EXPECT_EQ(f.sound.effects.front(), 6);  // the stroke: (x + y) of the cue ball is even
+    EXPECT_EQ(f.sound.effects.front(), 6); // the stroke: (x + y) of the cue ball is even
     EXPECT_EQ(Count(f.sound.effects, 3), 1);
     EXPECT_EQ(f.game.table.CurrentPlayer, 2);
     EXPECT_EQ(f.sound.beeps, 1);
@@ -62,7 +62,7 @@ TEST(ShotCycle, AMissWithoutContactTellsThePlayerAndPassesTheTurn) {
 }
 
 TEST(ShotCycle, TheCueBallDownWithoutContactIsOnlyAFoul) {
-    GameFixture f({42});  // the card dealt for the foul: 3 of spades, ball 3 on the table
+    GameFixture f({42}); // the card dealt for the foul: 3 of spades, ball 3 on the table
     f.SetHand(1, {4});
     f.SetHand(2, {5});
     f.PutCentre(3, 6000, 4000);
@@ -71,7 +71,7 @@ TEST(ShotCycle, TheCueBallDownWithoutContactIsOnlyAFoul) {
     f.ShootAt(550, 1510, 40);
     EXPECT_EQ(f.Messages(), S{rules::kFoulCueBallMessage});
     EXPECT_EQ(f.boxes.shown[0].type, unsigned(platform::MB_OK | platform::MB_ICONEXCLAMATION));
-    EXPECT_EQ(f.Hand(1), (V{42, 4}));  // sorted by ball
+    EXPECT_EQ(f.Hand(1), (V{42, 4})); // sorted by ball
     EXPECT_EQ(f.game.cards.LastDealtCard, 42);
     EXPECT_EQ(f.game.table.CurrentPlayer, 2);
     EXPECT_TRUE(f.game.table.Game.CueInHand);
@@ -171,7 +171,7 @@ TEST(ResolveShot, BallsFourteenAndFifteenKeepTheTurnWithoutACard) {
 }
 
 TEST(ResolveShot, AWrongBallLaterIsAFoulWithACard) {
-    ResolveFixture f({44});  // 5 of spades; ball 5 is on the table
+    ResolveFixture f({44}); // 5 of spades; ball 5 is on the table
     f.PutCentre(0, 2000, 3000);
     f.PutCentre(5, 6000, 4000);
     f.SetHand(1, {3, 17});
@@ -226,7 +226,7 @@ TEST(ResolveShot, TheWonGameStartsAfreshWithPlayerOne) {
     EXPECT_EQ(f.hooks.winners, V{1});
     EXPECT_EQ(f.game.table.CurrentPlayer, 1);
     EXPECT_EQ(f.Hand(1), (V{1, 2, 3, 4, 5}));
-    EXPECT_EQ(f.Hand(2), (V{6, 7, 8, 9, 10}));  // a fresh deck
+    EXPECT_EQ(f.Hand(2), (V{6, 7, 8, 9, 10})); // a fresh deck
     EXPECT_EQ(f.game.table.Game.PlayerResult[1], 0);
     EXPECT_TRUE(f.game.table.Shot.BreakShot);
     EXPECT_EQ(f.panes.text[3], "☆<Player1>");
@@ -262,7 +262,7 @@ TEST(ResolveShot, TheComputersMissReturnsTheTurnAndItsFoulCardComesWithoutTheDia
     game.table.CurrentPlayer = 2;
     game.cards.hands[2].count = 1;
     game.cards.hands[2].cards[1] = 4;
-    game.table.Document.BallPos[6] = {3000, 3000};  // the new card's ball is on the table
+    game.table.Document.BallPos[6] = {3000, 3000}; // the new card's ball is on the table
     game.table.Outcome.CueBallPocketed = true;
     game.ResolveShot();
     EXPECT_EQ(dialog.runs, 0);
@@ -313,7 +313,7 @@ TEST(PaintTable, APaintRequestDuringAShotWaitsForItsEnd) {
     const int r = 125;
     game.table.Document.BallPos[0] = {2000 - r, 3000 - r};
     game.FireStroke(20, {1000, 3000});
-    EXPECT_EQ(boxes.shown, 1);  // the no-contact message
+    EXPECT_EQ(boxes.shown, 1); // the no-contact message
     EXPECT_EQ(f.drawing.tables, 0) << "no table paint inside the resolution";
     EXPECT_EQ(f.hooks.repaints, 1) << "the request is made again once the shot is over";
     game.OnPaintRequest();

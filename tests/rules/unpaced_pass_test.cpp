@@ -54,7 +54,7 @@ struct Break {
     rules::AppSettings settings;
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks, nullptr}, settings};
     uint32_t start = 0;
-    uint32_t contact = 0;  // the tick of the first ball drawn while the rack moves
+    uint32_t contact = 0; // the tick of the first ball drawn while the rack moves
 
     Break(int gameSpeed, bool holding) {
         clock.holding = holding;
@@ -86,12 +86,17 @@ struct Break {
         start = clock.now;
         game.FireStroke(80, {game.table.Document.BallPos[0].x - 1000, apex.y + g.BallRadius});
         for (const Drawn& d : drawing.drawn)
-            if (d.ball != 0) { contact = d.tick; break; }
+            if (d.ball != 0) {
+                contact = d.tick;
+                break;
+            }
     }
 };
 
 TEST(UnpacedPassMs, OneMillisecondABallAndFiveAPass) {
-    struct Case { int steps, ms; };
+    struct Case {
+        int steps, ms;
+    };
     for (const Case& c : {Case{1, 5}, Case{4, 5}, Case{5, 5}, Case{6, 6}, Case{9, 9}, Case{16, 16}})
         EXPECT_EQ(rules::UnpacedPassMs(c.steps), c.ms) << c.steps << " steps";
 }

@@ -25,13 +25,15 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndCreatesNothing) {
 }
 
 TEST_F(SettingsTest, FlagsAreOnOnlyForExactlyOne) {
-    struct Case { const char* value; bool on; };
-    const Case cases[] = {{"1", true}, {"2", false}, {"0", false}, {"5", false}, {"-1", false},
-                          {"x", false}, {"1x", true}, {" 1 ", true}};
+    struct Case {
+        const char* value;
+        bool on;
+    };
+    const Case cases[] = {{"1", true},   {"2", false}, {"0", false}, {"5", false},
+                          {"-1", false}, {"x", false}, {"1x", true}, {" 1 ", true}};
     for (const Case& c : cases) {
-        Put("dravonel.ini", std::string("[Option]\r\nSound=") + c.value + "\r\nMusic=" + c.value +
-                                "\r\nKyuSound=" + c.value + "\r\nKillSound=" + c.value +
-                                "\r\nProMode=" + c.value + "\r\n");
+        Put("dravonel.ini", std::string("[Option]\r\nSound=") + c.value + "\r\nMusic=" + c.value + "\r\nKyuSound=" +
+                                c.value + "\r\nKillSound=" + c.value + "\r\nProMode=" + c.value + "\r\n");
         rules::AppSettings s = app::LoadAppSettings();
         EXPECT_EQ(s.Sound, c.on) << c.value; // Sound=2 means tones, not wave files
         EXPECT_EQ(s.Music, c.on) << c.value;

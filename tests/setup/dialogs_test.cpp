@@ -47,13 +47,18 @@ TEST(SetupDialogs, TitlesTextsIdsAndTheMinchoFont) {
     setup::CCopyDlg copy(nullptr);
 
     EXPECT_EQ(directory.windowTitle().toStdString(), "Velkaroのディレクトリを指定");
-    ExpectControls(directory, {{257, setup::kDirectoryText257}, {258, setup::kText258}, {-1, "ディレクトリ:"},
-                               {1, "OK"}, {2, "終了(&X)"}});
+    ExpectControls(
+        directory,
+        {{257, setup::kDirectoryText257}, {258, setup::kText258}, {-1, "ディレクトリ:"}, {1, "OK"}, {2, "終了(&X)"}});
     EXPECT_TRUE(static_cast<QPushButton*>(Control(directory, 1))->isDefault());
 
     EXPECT_EQ(overwrite.windowTitle().toStdString(), "上書き選択");
-    ExpectControls(overwrite, {{257, setup::kOverwriteText257}, {258, setup::kText258}, {-1, "ディレクトリ:"},
-                               {1, "O&K"}, {9, "終了(&X)"}, {10, "戻る(&M)"}});
+    ExpectControls(overwrite, {{257, setup::kOverwriteText257},
+                               {258, setup::kText258},
+                               {-1, "ディレクトリ:"},
+                               {1, "O&K"},
+                               {9, "終了(&X)"},
+                               {10, "戻る(&M)"}});
     EXPECT_TRUE(static_cast<QPushButton*>(Control(overwrite, 1))->isDefault());
     EXPECT_NE(std::string(setup::kOverwriteText257).find("の　Velkaro が"), std::string::npos);
 
@@ -86,7 +91,7 @@ TEST(SetupDialogs, TheDirectoryTextsHoldAtMost150Characters) {
 TEST(SetupDialogs, TheOverwriteButtonsSetTheChoiceAndOnlyOkAccepts) {
     const struct {
         const char* what;
-        int button;  // 0: Escape or the close box
+        int button; // 0: Escape or the close box
         int choice;
         bool accepted;
     } cases[] = {
@@ -99,8 +104,10 @@ TEST(SetupDialogs, TheOverwriteButtonsSetTheChoiceAndOnlyOkAccepts) {
         int choice = setup::kChoicePending;
         setup::COverwriteDlg overwrite(choice, nullptr);
         QTimer::singleShot(0, &overwrite, [&] {
-            if (c.button) static_cast<QPushButton*>(Control(overwrite, c.button))->click();
-            else overwrite.reject();
+            if (c.button)
+                static_cast<QPushButton*>(Control(overwrite, c.button))->click();
+            else
+                overwrite.reject();
         });
         EXPECT_EQ(overwrite.Run(), c.accepted) << c.what;
         EXPECT_EQ(choice, c.choice) << c.what;
@@ -112,8 +119,10 @@ TEST(SetupDialogs, TheDirectoryDialogAnswersOkOnlyForOk) {
         setup::CDirectoryDlg directory(nullptr);
         directory.SetDirectory("/home/ayu/dravonel");
         QTimer::singleShot(0, &directory, [&] {
-            if (button) static_cast<QPushButton*>(Control(directory, button))->click();
-            else directory.reject();
+            if (button)
+                static_cast<QPushButton*>(Control(directory, button))->click();
+            else
+                directory.reject();
         });
         EXPECT_EQ(directory.Run(), button == 1) << button;
         EXPECT_EQ(directory.Directory(), "/home/ayu/dravonel");

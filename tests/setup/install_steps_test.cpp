@@ -58,9 +58,9 @@ TEST(InstallFile, WhatCannotBeInstalledIsPassedOverAndTheTargetStays) {
         const char* name;
         std::string targetDir;
     } cases[] = {
-        {"readme.txt", dst.str()},       // no such source: the old file stays
-        {"tips.txt", dst.str()},         // a directory in the file's place
-        {"tips.txt", dst / "missing"},   // no target directory
+        {"readme.txt", dst.str()},     // no such source: the old file stays
+        {"tips.txt", dst.str()},       // a directory in the file's place
+        {"tips.txt", dst / "missing"}, // no target directory
     };
     for (const auto& c : cases) EXPECT_FALSE(setup::InstallFile(c.name, src.str(), c.targetDir)) << c.name;
     EXPECT_EQ(ReadBytes(dst / "readme.txt"), "kept");
@@ -77,8 +77,10 @@ protected:
         WriteBytes(src_ / "dravonel.ini", kShipped);
     }
     void TearDown() override {
-        if (saved_) ::setenv("VELKARO_CONFIG_DIR", saved_->c_str(), 1);
-        else ::unsetenv("VELKARO_CONFIG_DIR");
+        if (saved_)
+            ::setenv("VELKARO_CONFIG_DIR", saved_->c_str(), 1);
+        else
+            ::unsetenv("VELKARO_CONFIG_DIR");
     }
     static constexpr const char* kShipped = "[Option]\r\nSound=1\r\nGameSpeed=5\r\n";
     TempDir cfg_, src_;

@@ -115,10 +115,11 @@ TEST(MenuGroup, WrittenEntriesAreValidAndASecondRunReplacesThem) {
     EXPECT_NE(game.find("\nName=Velkaro\n"), std::string::npos);
     EXPECT_NE(game.find("\nExec=\"/opt/my games/dravonel/dravonel\"\n"), std::string::npos);
 
-    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0) GTEST_SKIP() << "no desktop-file-validate";
-    for (const std::string& file : {where.applicationsDir + "/velkaro-readme.desktop",
-                                    where.applicationsDir + "/velkaro-help.desktop",
-                                    where.applicationsDir + "/velkaro.desktop", where.directoryEntry}) {
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no desktop-file-validate";
+    for (const std::string& file :
+         {where.applicationsDir + "/velkaro-readme.desktop", where.applicationsDir + "/velkaro-help.desktop",
+          where.applicationsDir + "/velkaro.desktop", where.directoryEntry}) {
         const std::string command = "desktop-file-validate '" + file + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;

@@ -16,11 +16,12 @@ TEST(DirectoryLevels, EveryLevelBelowTheRootFromTheTopDown) {
         std::string dir;
         Levels levels;
     } cases[] = {
-        {"/tmp/x/Games/Play/dravonel", {"/tmp", "/tmp/x", "/tmp/x/Games", "/tmp/x/Games/Play", "/tmp/x/Games/Play/dravonel"}},
-        {"/dravonel", {"/dravonel"}},  // one "/": made directly
-        {"dravonel", {"dravonel"}},    // none: made directly
+        {"/tmp/x/Games/Play/dravonel",
+         {"/tmp", "/tmp/x", "/tmp/x/Games", "/tmp/x/Games/Play", "/tmp/x/Games/Play/dravonel"}},
+        {"/dravonel", {"/dravonel"}}, // one "/": made directly
+        {"dravonel", {"dravonel"}},   // none: made directly
         {"/", {"/"}},
-        {"/srv/games/", {"/srv", "/srv/games/"}},  // a closing "/" adds no level
+        {"/srv/games/", {"/srv", "/srv/games/"}}, // a closing "/" adds no level
         {"games/dravonel", {"games", "games/dravonel"}},
         {"", {}},
     };
@@ -62,7 +63,7 @@ TEST(SetupPaths, DefaultTargetAndTypedTexts) {
         {"~", "/home/ayu"},
         {"~/games/dravonel", "/home/ayu/games/dravonel"},
         {"games/dravonel", "/work/here/games/dravonel"},
-        {"~other/x", "/work/here/~other/x"},  // only the player's own home is abbreviated
+        {"~other/x", "/work/here/~other/x"}, // only the player's own home is abbreviated
         {"", ""},
     };
     for (const auto& c : cases)

@@ -7,18 +7,22 @@
 
 namespace {
 
-TEST(Environment, TextAndMachineKindFollowTheVersionAndTheKeyboard)
-{
-    struct Case { platform::PlatformVersion version; int type, subtype; const char* text; bool pcAt, nt; };
+TEST(Environment, TextAndMachineKindFollowTheVersionAndTheKeyboard) {
+    struct Case {
+        platform::PlatformVersion version;
+        int type, subtype;
+        const char* text;
+        bool pcAt, nt;
+    };
     const Case cases[] = {
         {{1, 4, 0}, 4, 0, "現在の実行環境:Windows95 Ver4.0(DOSV系)", true, false},
         {{0, 1, 30}, 4, 0, "現在の実行環境:Windows 3.1+Win32s Ver1.30(DOSV系)", true, false},
         {{2, 3, 51}, 4, 0, "現在の実行環境:Windows NT Ver3.51(DOSV系)", true, true},
-        {{3, 5, 1}, 4, 0, "現在の実行環境:5.1(DOSV系)", true, false},  // an unknown kind has no label
+        {{3, 5, 1}, 4, 0, "現在の実行環境:5.1(DOSV系)", true, false}, // an unknown kind has no label
         {{1, 4, 0}, 7, 0x0D00, "現在の実行環境:Windows95 Ver4.0(DOSV系)", true, false},
         {{1, 4, 0}, 7, 0x0D01, "現在の実行環境:Windows95 Ver4.0(98互換系)", false, false},
         {{1, 4, 0}, 7, 0x0E00, "現在の実行環境:Windows95 Ver4.0(98互換系)", false, false},
-        {{1, 4, 0}, 8, 0x0D01, "現在の実行環境:Windows95 Ver4.0(DOSV系)", true, false},  // only type 7 looks further
+        {{1, 4, 0}, 8, 0x0D01, "現在の実行環境:Windows95 Ver4.0(DOSV系)", true, false}, // only type 7 looks further
     };
     for (const Case& c : cases) {
         const app::Environment e = app::DescribeEnvironment(c.version, c.type, c.subtype);
@@ -28,8 +32,7 @@ TEST(Environment, TextAndMachineKindFollowTheVersionAndTheKeyboard)
     }
 }
 
-TEST(Environment, TheMachineAnswersAsWindows95OnAPcAtKeyboardUnlessTold)
-{
+TEST(Environment, TheMachineAnswersAsWindows95OnAPcAtKeyboardUnlessTold) {
     unsetenv("VELKARO_PLATFORM_VERSION");
     unsetenv("VELKARO_KEYBOARD");
     EXPECT_EQ(app::DescribeEnvironment().environmentText, "現在の実行環境:Windows95 Ver4.0(DOSV系)");

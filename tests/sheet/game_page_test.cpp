@@ -18,14 +18,12 @@ using sheettest::SheetTest;
 class GamePage : public SheetTest {
 protected:
     app::tabdialog1& Page() { return sheet->GamePage(); }
-    int CheckedRadio()
-    {
+    int CheckedRadio() {
         for (int id : {app::kGameVsComputerRadio, app::kGameTwoPlayersRadio})
             if (Page().Control<QRadioButton>(id)->isChecked()) return id;
         return 0;
     }
-    bool OpponentShown()
-    {
+    bool OpponentShown() {
         const bool name = !Page().Control(app::kGameOpponentName)->isHidden();
         EXPECT_EQ(!Page().Control(app::kGameOpponentLabel)->isHidden(), name);
         return name;
@@ -34,16 +32,21 @@ protected:
     bool CardsChecked() { return Page().Control<QCheckBox>(app::kGameShowCardsCheck)->isChecked(); }
 };
 
-TEST_F(GamePage, FirstDisplayShowsTheOpponentOnlyAgainstTheComputer)
-{
-    struct Case { const char* ini; int radio; bool shown; const char* name; bool cards; };
+TEST_F(GamePage, FirstDisplayShowsTheOpponentOnlyAgainstTheComputer) {
+    struct Case {
+        const char* ini;
+        int radio;
+        bool shown;
+        const char* name;
+        bool cards;
+    };
     const Case cases[] = {
         {"", 117, true, "Miss 夏蓮", false},
         {"Computer=1\r\nComputerName=1\r\nShowComputerCard=1\r\n", 117, true, "閃光の達人", true},
         {"Computer=1\r\nComputerName=3\r\n", 117, true, "希望の星", false},
         {"Computer=1\r\nComputerName=0\r\n", 117, true, "希望の星", false},   // any other number
-        {"Computer=0\r\nComputerName=1\r\n", 118, false, "", false},           // "二人対戦"
-        {"Computer=5\r\nShowComputerCard=3\r\n", 0, true, "Miss 夏蓮", true},  // neither radio
+        {"Computer=0\r\nComputerName=1\r\n", 118, false, "", false},          // "二人対戦"
+        {"Computer=5\r\nShowComputerCard=3\r\n", 0, true, "Miss 夏蓮", true}, // neither radio
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
@@ -57,20 +60,18 @@ TEST_F(GamePage, FirstDisplayShowsTheOpponentOnlyAgainstTheComputer)
     }
 }
 
-TEST_F(GamePage, FirstDisplayShowsTheEnvironmentAndThePictureAndSetsTheScatter)
-{
+TEST_F(GamePage, FirstDisplayShowsTheEnvironmentAndThePictureAndSetsTheScatter) {
     EXPECT_FALSE(scatterVariant);
     Open();
     EXPECT_TRUE(scatterVariant);
     EXPECT_EQ(Page().Control<QLabel>(app::kGameEnvironmentLabel)->text(),
               QString::fromUtf8("現在の実行環境:Windows95 Ver4.0(DOSV系)"));
     const auto* picture = Page().Control<widgets::CPictureButton>(app::kGamePicture);
-    EXPECT_EQ(picture->Picture().size(), QSize(120, 68));  // "SHU"
+    EXPECT_EQ(picture->Picture().size(), QSize(120, 68)); // "SHU"
     EXPECT_EQ(picture->size(), QSize(120, 68));
 }
 
-TEST_F(GamePage, RadioButtonsWriteComputerAndRefreshThePage)
-{
+TEST_F(GamePage, RadioButtonsWriteComputerAndRefreshThePage) {
     Ini("Computer=1\r\nComputerName=1\r\n");
     Open();
     Page().Control<QRadioButton>(app::kGameTwoPlayersRadio)->click();
@@ -91,8 +92,7 @@ TEST_F(GamePage, RadioButtonsWriteComputerAndRefreshThePage)
     EXPECT_EQ(CheckedRadio(), 117);
 }
 
-TEST_F(GamePage, AChoiceTheFileCannotTakeStillHoldsForThisRun)
-{
+TEST_F(GamePage, AChoiceTheFileCannotTakeStillHoldsForThisRun) {
     // A directory where the settings file should be: every write fails, every read gives the default.
     std::filesystem::create_directory(dir / "dravonel.ini");
     Open();
@@ -105,9 +105,8 @@ TEST_F(GamePage, AChoiceTheFileCannotTakeStillHoldsForThisRun)
     EXPECT_TRUE(CardsChecked());
 }
 
-TEST_F(GamePage, TheCardCheckBoxTurnsShowComputerCardOverAndWritesIt)
-{
-    Ini("ShowComputerCard=4\r\n");  // nonzero: shown
+TEST_F(GamePage, TheCardCheckBoxTurnsShowComputerCardOverAndWritesIt) {
+    Ini("ShowComputerCard=4\r\n"); // nonzero: shown
     Open();
     QCheckBox* box = Page().Control<QCheckBox>(app::kGameShowCardsCheck);
     box->click();
@@ -120,15 +119,14 @@ TEST_F(GamePage, TheCardCheckBoxTurnsShowComputerCardOverAndWritesIt)
     EXPECT_TRUE(box->isChecked());
 }
 
-TEST_F(GamePage, TheOpponentButtonRunsTheOpponentDialogAndShowsWhatItChanged)
-{
+TEST_F(GamePage, TheOpponentButtonRunsTheOpponentDialogAndShowsWhatItChanged) {
     Ini("Computer=1\r\nComputerName=2\r\n");
     Open();
     bool opened = false;
     sheettest::WhenModalOpens([&opened](QDialog& d) {
         opened = qobject_cast<app::COpponentDlg*>(&d) != nullptr;
-        widgets::FindControl<QRadioButton>(&d, 119)->click();  // 希望の星
-        widgets::FindControl<QCheckBox>(&d, app::kOpponentComputerCheck)->click();  // two players
+        widgets::FindControl<QRadioButton>(&d, 119)->click();                      // 希望の星
+        widgets::FindControl<QCheckBox>(&d, app::kOpponentComputerCheck)->click(); // two players
         d.accept();
     });
     Page().Control<QPushButton>(app::kGameOpponentButton)->click();
@@ -138,7 +136,7 @@ TEST_F(GamePage, TheOpponentButtonRunsTheOpponentDialogAndShowsWhatItChanged)
     EXPECT_FALSE(OpponentShown());
 
     sheettest::WhenModalOpens([](QDialog& d) {
-        widgets::FindControl<QCheckBox>(&d, app::kOpponentComputerCheck)->click();  // the computer again
+        widgets::FindControl<QCheckBox>(&d, app::kOpponentComputerCheck)->click(); // the computer again
         d.accept();
     });
     Page().Control<QPushButton>(app::kGameOpponentButton)->click();

@@ -21,8 +21,7 @@ class OptionPage : public SheetTest {
 protected:
     app::CSliderCtrl& Slider() { return *SheetTest::OptionPage().Slider(); }
     // The middle of the thumb when it stands at `value`.
-    QPoint ThumbAt(int value)
-    {
+    QPoint ThumbAt(int value) {
         app::CSliderCtrl& s = Slider();
         QStyleOptionSlider opt;
         opt.initFrom(&s);
@@ -36,8 +35,7 @@ protected:
         opt.subControls = QStyle::SC_All;
         return s.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &s).center();
     }
-    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QMouseEvent e(type, at, Slider().mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(&Slider(), &e);
     }
@@ -45,8 +43,7 @@ protected:
     std::string Speed() { return Option("GameSpeed"); }
 };
 
-TEST_F(OptionPage, TheSliderIsMadeInItsPlaceFromGameSpeed)
-{
+TEST_F(OptionPage, TheSliderIsMadeInItsPlaceFromGameSpeed) {
     const std::string ini = "[Option]\r\nGameSpeed=6\r\nShotMode=2\r\n[User]\r\nUserLevel=3\r\n";
     Put("dravonel.ini", ini);
     Open();
@@ -65,16 +62,19 @@ TEST_F(OptionPage, TheSliderIsMadeInItsPlaceFromGameSpeed)
     EXPECT_EQ(s.tickPosition(), QSlider::TicksAbove);
     EXPECT_TRUE(SheetTest::OptionPage().Control<QRadioButton>(182)->isChecked());
     EXPECT_TRUE(SheetTest::OptionPage().Control<QRadioButton>(162)->isChecked());
-    EXPECT_EQ(Get("dravonel.ini"), ini);  // showing writes nothing
+    EXPECT_EQ(Get("dravonel.ini"), ini); // showing writes nothing
 }
 
-TEST_F(OptionPage, AKeyMovesTheSliderTwoStepsAndTheEndsStayInRange)
-{
-    struct Case { int from; Qt::Key key; int to; };
+TEST_F(OptionPage, AKeyMovesTheSliderTwoStepsAndTheEndsStayInRange) {
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
     const Case cases[] = {
-        {5, Qt::Key_Right, 7}, {5, Qt::Key_Down, 7},   {5, Qt::Key_Left, 3},    {5, Qt::Key_Up, 3},
-        {5, Qt::Key_PageDown, 7}, {5, Qt::Key_PageUp, 3}, {5, Qt::Key_End, 9}, {5, Qt::Key_Home, 0},
-        {8, Qt::Key_Right, 9}, {1, Qt::Key_Left, 0},   {9, Qt::Key_End, 9},
+        {5, Qt::Key_Right, 7},    {5, Qt::Key_Down, 7},   {5, Qt::Key_Left, 3}, {5, Qt::Key_Up, 3},
+        {5, Qt::Key_PageDown, 7}, {5, Qt::Key_PageUp, 3}, {5, Qt::Key_End, 9},  {5, Qt::Key_Home, 0},
+        {8, Qt::Key_Right, 9},    {1, Qt::Key_Left, 0},   {9, Qt::Key_End, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " key " << std::hex << c.key);
@@ -94,8 +94,7 @@ TEST_F(OptionPage, AKeyMovesTheSliderTwoStepsAndTheEndsStayInRange)
     }
 }
 
-TEST_F(OptionPage, DraggingTheThumbWritesGameSpeedAtEveryStepAndEndsWhereItIsLetGo)
-{
+TEST_F(OptionPage, DraggingTheThumbWritesGameSpeedAtEveryStepAndEndsWhereItIsLetGo) {
     Ini("GameSpeed=5\r\n");
     Open();
     const QPoint grip = ThumbAt(5);
@@ -119,9 +118,12 @@ TEST_F(OptionPage, DraggingTheThumbWritesGameSpeedAtEveryStepAndEndsWhereItIsLet
     EXPECT_EQ(Speed(), std::to_string(9));
 }
 
-TEST_F(OptionPage, AClickOnTheChannelMovesTwoStepsTowardIt)
-{
-    struct Case { int from; int toward; int to; };
+TEST_F(OptionPage, AClickOnTheChannelMovesTwoStepsTowardIt) {
+    struct Case {
+        int from;
+        int toward;
+        int to;
+    };
     for (const Case c : {Case{5, 9, 7}, Case{5, 0, 3}}) {
         SCOPED_TRACE(c.toward);
         Ini("GameSpeed=" + std::to_string(c.from) + "\r\n");
@@ -134,9 +136,15 @@ TEST_F(OptionPage, AClickOnTheChannelMovesTwoStepsTowardIt)
     }
 }
 
-TEST_F(OptionPage, CueAndClassButtonsWriteTheirValues)
-{
-    struct Case { int id; const char* section; const char* key; const char* value; int app::AppSettings::*member; int want; };
+TEST_F(OptionPage, CueAndClassButtonsWriteTheirValues) {
+    struct Case {
+        int id;
+        const char* section;
+        const char* key;
+        const char* value;
+        int app::AppSettings::*member;
+        int want;
+    };
     const Case cases[] = {
         {182, "Option", "ShotMode", "2", &app::AppSettings::ShotMode, 2},
         {181, "Option", "ShotMode", "1", &app::AppSettings::ShotMode, 1},
@@ -159,7 +167,7 @@ TEST_F(OptionPage, CueAndClassButtonsWriteTheirValues)
             }
         }
     }
-    EXPECT_EQ(Option("UserLevel"), "(none)");  // section User only
+    EXPECT_EQ(Option("UserLevel"), "(none)"); // section User only
 }
 
 class TableColour : public OptionPage {
@@ -167,9 +175,13 @@ protected:
     void Choose() { SheetTest::OptionPage().Control<QPushButton>(app::kTableColourButton)->click(); }
 };
 
-TEST_F(TableColour, TheChosenColourIsWrittenOverTheStartOfColorDef)
-{
-    struct Case { const char* name; std::string before; QColor colour; std::string after; };
+TEST_F(TableColour, TheChosenColourIsWrittenOverTheStartOfColorDef) {
+    struct Case {
+        const char* name;
+        std::string before;
+        QColor colour;
+        std::string after;
+    };
     const Case cases[] = {
         {"nine characters", "  0128 64", QColor(255, 0, 7), "255  0  7"},
         {"a longer file keeps its tenth byte on", "  0128 64\r\nmore", QColor(0, 128, 64), "  0128 64\r\nmore"},
@@ -187,8 +199,7 @@ TEST_F(TableColour, TheChosenColourIsWrittenOverTheStartOfColorDef)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(TableColour, TheChooserStartsAtTheClothAndCancelWritesNothing)
-{
+TEST_F(TableColour, TheChooserStartsAtTheClothAndCancelWritesNothing) {
     Put("color.def", " 12 34 56");
     Open();
     chosen.reset();
@@ -198,8 +209,7 @@ TEST_F(TableColour, TheChooserStartsAtTheClothAndCancelWritesNothing)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(TableColour, AMissingOrUnwritableColorDefIsReportedAndNothingIsWritten)
-{
+TEST_F(TableColour, AMissingOrUnwritableColorDefIsReportedAndNothingIsWritten) {
     Open();
     chosen = QColor(255, 0, 7);
     Choose();
@@ -213,12 +223,12 @@ TEST_F(TableColour, AMissingOrUnwritableColorDefIsReportedAndNothingIsWritten)
     std::filesystem::create_directory(dir / "color.def");
     Choose();
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, app::ColourWriteMessage(app::ColourWrite::NotWritable, (dir / "color.def").string()));
+    EXPECT_EQ(boxes.shown[1].text,
+              app::ColourWriteMessage(app::ColourWrite::NotWritable, (dir / "color.def").string()));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "color.def"));
 }
 
-TEST_F(TableColour, AReadOnlyColorDefIsLeftAsItWas)
-{
+TEST_F(TableColour, AReadOnlyColorDefIsLeftAsItWas) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes a read-only file";
     Put("color.def", "  0128 64");
     chmod((dir / "color.def").c_str(), 0444);
@@ -227,11 +237,11 @@ TEST_F(TableColour, AReadOnlyColorDefIsLeftAsItWas)
     Choose();
     EXPECT_EQ(Get("color.def"), "  0128 64");
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, app::ColourWriteMessage(app::ColourWrite::NotWritable, (dir / "color.def").string()));
+    EXPECT_EQ(boxes.shown[0].text,
+              app::ColourWriteMessage(app::ColourWrite::NotWritable, (dir / "color.def").string()));
 }
 
-TEST_F(TableColour, TheFileNameMatchesWithoutRegardToCase)
-{
+TEST_F(TableColour, TheFileNameMatchesWithoutRegardToCase) {
     Put("COLOR.DEF", "  0128 64");
     Open();
     chosen = QColor(1, 2, 3);

@@ -16,8 +16,7 @@ using sheettest::SheetTest;
 const std::vector<std::string> kSelectionTune = {"close xx", "close yy", "open start.mid alias xx type sequencer",
                                                  "play xx from 0"};
 
-TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMusicIsOn)
-{
+TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMusicIsOn) {
     // The eight members the sheet reads, in the order it reads them.
     auto S = [](bool sound, bool music, bool kyu, bool kill, bool pro, int shotMode, int userLevel, int speed) {
         rules::AppSettings s;
@@ -35,11 +34,15 @@ TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMu
     const Case cases[] = {
         {"defaults", "[Option]\r\n", S(true, true, true, false, true, 1, 2, 5), kSelectionTune},
         // Only 1 counts as on; numbers are kept as they are written.
-        {"hand-edited", "[Option]\r\nSound=2\r\nMusic=5\r\nKyuSound=0\r\nKillSound=1\r\nProMode=3\r\n"
-                        "ShotMode=2\r\nGameSpeed=12\r\n[User]\r\nUserLevel=3\r\n",
-         S(false, false, false, true, false, 2, 3, 12), {}},
+        {"hand-edited",
+         "[Option]\r\nSound=2\r\nMusic=5\r\nKyuSound=0\r\nKillSound=1\r\nProMode=3\r\n"
+         "ShotMode=2\r\nGameSpeed=12\r\n[User]\r\nUserLevel=3\r\n",
+         S(false, false, false, true, false, 2, 3, 12),
+         {}},
         // The tune's name is read again with room for 19 characters.
-        {"tune name", tune, S(true, true, true, false, true, 1, 2, 5),
+        {"tune name",
+         tune,
+         S(true, true, true, false, true, 1, 2, 5),
          {"close xx", "close yy", "open select-tune-long-na alias xx type sequencer", "play xx from 0"}},
     };
     for (const Case& c : cases) {
@@ -62,20 +65,19 @@ TEST_F(SheetTest, BuildingTheSheetReadsTheSettingsAndPlaysTheSelectionTuneWhenMu
     }
 }
 
-TEST_F(SheetTest, DestroyingTheSheetClosesTheTuneOnlyWhenMusicIsOn)
-{
+TEST_F(SheetTest, DestroyingTheSheetClosesTheTuneOnlyWhenMusicIsOn) {
     for (const char* music : {"1", "0"}) {
         Ini(std::string("Music=") + music + "\r\n");
         Open();
         commands->clear();
         sheet.reset();
-        EXPECT_EQ(*commands, std::string(music) == "1" ? std::vector<std::string>{"close xx"} : std::vector<std::string>{})
+        EXPECT_EQ(*commands,
+                  std::string(music) == "1" ? std::vector<std::string>{"close xx"} : std::vector<std::string>{})
             << "Music=" << music;
     }
 }
 
-TEST_F(SheetTest, WithNoSettingsFileEveryPageShowsTheDefaultsAndNothingIsWritten)
-{
+TEST_F(SheetTest, WithNoSettingsFileEveryPageShowsTheDefaultsAndNothingIsWritten) {
     app::maintab& s = Open();
     EXPECT_TRUE(settings.Sound);
     EXPECT_TRUE(settings.Music);
@@ -111,8 +113,7 @@ TEST_F(SheetTest, WithNoSettingsFileEveryPageShowsTheDefaultsAndNothingIsWritten
     EXPECT_FALSE(FileExists("dravonel.ini"));
 }
 
-TEST_F(SheetTest, TabsComeInOrderWithTheirBlanksAndEachPageStartsWhenItsTabFirstShows)
-{
+TEST_F(SheetTest, TabsComeInOrderWithTheirBlanksAndEachPageStartsWhenItsTabFirstShows) {
     app::maintab& s = Open();
     QTabWidget& tabs = s.Tabs();
     ASSERT_EQ(tabs.count(), 3);
@@ -135,9 +136,11 @@ TEST_F(SheetTest, TabsComeInOrderWithTheirBlanksAndEachPageStartsWhenItsTabFirst
     EXPECT_EQ(SheetButton(app::kSheetHelp)->text(), QString::fromUtf8("ヘルプ"));
 }
 
-TEST_F(SheetTest, OkAndCancelReturnTheirCodesAndKeepEveryChangeAlreadyWritten)
-{
-    struct Case { int button; int result; };
+TEST_F(SheetTest, OkAndCancelReturnTheirCodesAndKeepEveryChangeAlreadyWritten) {
+    struct Case {
+        int button;
+        int result;
+    };
     for (const Case c : {Case{app::kSheetOk, platform::IDOK}, Case{app::kSheetCancel, platform::IDCANCEL}}) {
         Ini("GameSpeed=5\r\n");
         app::maintab& s = Open();
@@ -153,18 +156,15 @@ TEST_F(SheetTest, OkAndCancelReturnTheirCodesAndKeepEveryChangeAlreadyWritten)
     }
 }
 
-TEST_F(SheetTest, EscapeOnAPageCancelsTheSheet)
-{
+TEST_F(SheetTest, EscapeOnAPageCancelsTheSheet) {
     app::maintab& s = Open();
     s.hide();
-    sheettest::WhenModalOpens([this](QDialog&) {
-        QTest::keyClick(sheet->GamePage().Control(app::kGameShowCardsCheck), Qt::Key_Escape);
-    });
+    sheettest::WhenModalOpens(
+        [this](QDialog&) { QTest::keyClick(sheet->GamePage().Control(app::kGameShowCardsCheck), Qt::Key_Escape); });
     EXPECT_EQ(s.DoModal(), platform::IDCANCEL);
 }
 
-TEST_F(SheetTest, OpeningOnlyTheGamePageAndPressingOkLeavesTheFileAsItWas)
-{
+TEST_F(SheetTest, OpeningOnlyTheGamePageAndPressingOkLeavesTheFileAsItWas) {
     // Odd values, a comment and no final line end: nothing may be rewritten.
     const std::string bytes = "; mine\r\n[Option]\r\nComputer=5\r\nShowComputerCard=3\r\nComputerName=9\r\n"
                               "GameSpeed=12\r\n[User]\r\nUserLevel=7";
@@ -175,8 +175,7 @@ TEST_F(SheetTest, OpeningOnlyTheGamePageAndPressingOkLeavesTheFileAsItWas)
     EXPECT_EQ(Get("dravonel.ini"), bytes);
 }
 
-TEST_F(SheetTest, HelpButtonsOpenTheContentsAndTheSoundFileTopic)
-{
+TEST_F(SheetTest, HelpButtonsOpenTheContentsAndTheSoundFileTopic) {
     Open();
     SheetButton(app::kSheetHelp)->click();
     OptionPage().Control<QPushButton>(app::kSoundFileHelpButton)->click();
@@ -190,15 +189,15 @@ TEST_F(SheetTest, HelpButtonsOpenTheContentsAndTheSoundFileTopic)
     EXPECT_EQ(helps, (std::vector<int>{0}));
 }
 
-TEST_F(SheetTest, EveryPageShowsEachTextWholeWithoutOverlaps)
-{
+TEST_F(SheetTest, EveryPageShowsEachTextWholeWithoutOverlaps) {
     // Against the computer with the computer's cards, so every control of the game page shows;
     // the speaker pictures both ways.
     for (const char* kill : {"0", "1"}) {
         Ini(std::string("KillSound=") + kill + "\r\n");
         app::maintab& s = Open();
-        s.GamePage().Control<QLabel>(app::kGameEnvironmentLabel)->setText(
-            QString::fromUtf8("現在の実行環境:Windows 3.1+Win32s Ver1.30(98互換系)"));
+        s.GamePage()
+            .Control<QLabel>(app::kGameEnvironmentLabel)
+            ->setText(QString::fromUtf8("現在の実行環境:Windows 3.1+Win32s Ver1.30(98互換系)"));
         ShowTab(1);
         ShowTab(2);
         SCOPED_TRACE(std::string("KillSound=") + kill);

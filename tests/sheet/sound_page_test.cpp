@@ -26,17 +26,19 @@ protected:
     QCheckBox* Check(int id) { return Page().Control<QCheckBox>(id); }
     bool Shown(int id) { return !Page().Control(id)->isHidden(); }
     // Check boxes 145, 146, 147 and whether the silenced picture shows (the other one never with it).
-    std::vector<bool> Flags()
-    {
+    std::vector<bool> Flags() {
         EXPECT_NE(Shown(app::kSoundSoundingPicture), Shown(app::kSoundSilencedPicture));
         return {Check(app::kSoundMusicCheck)->isChecked(), Check(app::kSoundAimingCheck)->isChecked(),
                 Check(app::kSoundSilenceCheck)->isChecked(), Shown(app::kSoundSilencedPicture)};
     }
 };
 
-TEST_F(SoundPage, FirstDisplayShowsTheSwitchesAndTheSpeakerThatFitsThem)
-{
-    struct Case { const char* ini; std::vector<bool> flags; int radio; };
+TEST_F(SoundPage, FirstDisplayShowsTheSwitchesAndTheSpeakerThatFitsThem) {
+    struct Case {
+        const char* ini;
+        std::vector<bool> flags;
+        int radio;
+    };
     const Case cases[] = {
         {"", {true, true, false, false}, 117},
         {"Music=0\r\nKyuSound=2\r\nSound=0\r\n", {false, false, false, false}, 118},
@@ -56,27 +58,25 @@ TEST_F(SoundPage, FirstDisplayShowsTheSwitchesAndTheSpeakerThatFitsThem)
     }
 }
 
-TEST_F(SoundPage, TheMusicSwitchClosesTheTuneAndOpensTheSelectionTuneAgain)
-{
+TEST_F(SoundPage, TheMusicSwitchClosesTheTuneAndOpensTheSelectionTuneAgain) {
     Open();
     ShowTab(2);
     commands->clear();
-    Check(app::kSoundMusicCheck)->click();  // off
+    Check(app::kSoundMusicCheck)->click(); // off
     EXPECT_EQ(*commands, (std::vector<std::string>{"close xx", "close yy"}));
     EXPECT_EQ(Option("Music"), "0");
     EXPECT_FALSE(settings.Music);
     EXPECT_FALSE(Check(app::kSoundMusicCheck)->isChecked());
 
     commands->clear();
-    Check(app::kSoundMusicCheck)->click();  // on
+    Check(app::kSoundMusicCheck)->click(); // on
     EXPECT_EQ(*commands, (std::vector<std::string>{"close xx", "close yy", "open start.mid type sequencer alias xx",
                                                    "play xx from 0"}));
     EXPECT_EQ(Option("Music"), "1");
     EXPECT_TRUE(settings.Music);
 }
 
-TEST_F(SoundPage, WaveOrBeepAndTheAimingSoundAreWrittenAtOnce)
-{
+TEST_F(SoundPage, WaveOrBeepAndTheAimingSoundAreWrittenAtOnce) {
     Open();
     ShowTab(2);
     Page().Control<QRadioButton>(app::kSoundBeepRadio)->click();
@@ -96,21 +96,28 @@ TEST_F(SoundPage, WaveOrBeepAndTheAimingSoundAreWrittenAtOnce)
     EXPECT_TRUE(settings.KyuSound);
 }
 
-TEST_F(SoundPage, TheSilenceSwitchAsksFirstAndSwitchesMusicAndTheAimingSoundWithIt)
-{
+TEST_F(SoundPage, TheSilenceSwitchAsksFirstAndSwitchesMusicAndTheAimingSoundWithIt) {
     struct Case {
         const char* name;
         std::string ini;
         int answer;
         std::vector<bool> flags;
-        std::string kill, music, kyu;  // as written; "(none)" when not
+        std::string kill, music, kyu; // as written; "(none)" when not
         std::vector<std::string> commands;
         size_t questions;
     };
     const Case cases[] = {
         {"on, confirmed", "", platform::IDOK, {false, false, true, true}, "1", "0", "0", {"close xx", "close yy"}, 1},
         {"on, cancelled", "", platform::IDCANCEL, {true, true, false, false}, "(none)", "(none)", "(none)", {}, 1},
-        {"off", "KillSound=1\r\nMusic=0\r\nKyuSound=0\r\n", platform::IDOK, {true, true, false, false}, "0", "1", "1", {}, 0},
+        {"off",
+         "KillSound=1\r\nMusic=0\r\nKyuSound=0\r\n",
+         platform::IDOK,
+         {true, true, false, false},
+         "0",
+         "1",
+         "1",
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +148,7 @@ TEST_F(SoundPage, TheSilenceSwitchAsksFirstAndSwitchesMusicAndTheAimingSoundWith
 // PATH pointed at a directory of our own, with or without a mixer in it.
 class VolumeButton : public SoundPage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SoundPage::SetUp();
         const char* path = std::getenv("PATH");
         oldPath = path ? path : "";
@@ -150,27 +156,23 @@ protected:
         std::filesystem::create_directory(bin);
         setenv("PATH", bin.c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         setenv("PATH", oldPath.c_str(), 1);
         SoundPage::TearDown();
     }
     // A mixer program that leaves its name in `started` when it runs.
-    void FakeMixer(const std::string& name)
-    {
+    void FakeMixer(const std::string& name) {
         const auto program = bin / name;
         std::ofstream(program) << "#!/bin/sh\necho " << name << " >> '" << (dir / "started").string() << "'\n";
         chmod(program.c_str(), 0755);
     }
-    void Press()
-    {
+    void Press() {
         Open();
         ShowTab(2);
         Page().Control<QPushButton>(app::kSoundVolumeButton)->click();
     }
     // What the detached mixer wrote, once it has run (up to 5 s).
-    std::string Started()
-    {
+    std::string Started() {
         QElapsedTimer t;
         t.start();
         while (!FileExists("started") && t.elapsed() < 5000) QTest::qWait(20);
@@ -180,8 +182,7 @@ protected:
     std::filesystem::path bin;
 };
 
-TEST_F(VolumeButton, WithNoMixerInstalledTheMessageSaysHowElseToSetTheVolume)
-{
+TEST_F(VolumeButton, WithNoMixerInstalledTheMessageSaysHowElseToSetTheVolume) {
     Press();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "このﾏｼﾝに音量を設定するｿﾌﾄはｲﾝｽﾄｰﾙされていません\n次の方法でも設定できます\n"
@@ -190,8 +191,7 @@ TEST_F(VolumeButton, WithNoMixerInstalledTheMessageSaysHowElseToSetTheVolume)
     EXPECT_EQ(app::FindVolumeControl(), "");
 }
 
-TEST_F(VolumeButton, TheFirstMixerFoundInOrderIsStartedAndTheButtonReturnsAtOnce)
-{
+TEST_F(VolumeButton, TheFirstMixerFoundInOrderIsStartedAndTheButtonReturnsAtOnce) {
     FakeMixer("pavucontrol-qt");
     FakeMixer("pavucontrol");
     FakeMixer("qasmixer");
@@ -201,8 +201,7 @@ TEST_F(VolumeButton, TheFirstMixerFoundInOrderIsStartedAndTheButtonReturnsAtOnce
     EXPECT_EQ(Started(), "pavucontrol\n");
 }
 
-TEST_F(VolumeButton, ALaterMixerInTheListStandsInWhenTheFirstIsMissing)
-{
+TEST_F(VolumeButton, ALaterMixerInTheListStandsInWhenTheFirstIsMissing) {
     FakeMixer("pwvucontrol");
     Press();
     EXPECT_TRUE(boxes.shown.empty());

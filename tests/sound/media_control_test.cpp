@@ -13,13 +13,19 @@ namespace {
 using namespace platform;
 
 struct FakeSequencer final : MidiSequencer {
-    bool Open(const std::string& path) override
-    {
+    bool Open(const std::string& path) override {
         log.push_back("open " + path);
         return std::filesystem::exists(path);
     }
-    void Close() override { log.push_back("close"); playing = false; }
-    bool PlayFromStart() override { log.push_back("play"); playing = true; return true; }
+    void Close() override {
+        log.push_back("close");
+        playing = false;
+    }
+    bool PlayFromStart() override {
+        log.push_back("play");
+        playing = true;
+        return true;
+    }
     bool IsPlaying() override { return playing; }
     std::vector<std::string> log;
     bool playing = false;
@@ -27,16 +33,14 @@ struct FakeSequencer final : MidiSequencer {
 
 class MediaCommands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         start = std::filesystem::current_path().string();
         dir = MakeTempDir();
         std::filesystem::current_path(dir);
         WriteText("tune.mid", "MThd");
     }
     void TearDown() override { std::filesystem::current_path(start); }
-    std::string Status(int capacity = 16)
-    {
+    std::string Status(int capacity = 16) {
         std::string answer = "junk";
         const int r = mci.Send("status xx mode", &answer, capacity);
         return r == kMediaOk ? answer : "error " + answer;
@@ -46,8 +50,7 @@ protected:
     MediaCommandInterpreter mci{seq};
 };
 
-TEST_F(MediaCommands, BothOpenFormsGiveTheAlias)
-{
+TEST_F(MediaCommands, BothOpenFormsGiveTheAlias) {
     for (const char* open : {"open tune.mid alias xx type sequencer", "open tune.mid type sequencer alias xx",
                              "OPEN tune.mid Type Sequencer Alias XX"}) {
         ASSERT_EQ(mci.Send(open), kMediaOk) << open;
@@ -59,8 +62,7 @@ TEST_F(MediaCommands, BothOpenFormsGiveTheAlias)
     }
 }
 
-TEST_F(MediaCommands, FailuresChangeNothing)
-{
+TEST_F(MediaCommands, FailuresChangeNothing) {
     ASSERT_EQ(mci.Send("open tune.mid alias xx type sequencer"), kMediaOk);
     ASSERT_EQ(mci.Send("play xx from 0"), kMediaOk);
     seq.log.clear();
@@ -81,22 +83,19 @@ TEST_F(MediaCommands, FailuresChangeNothing)
         {"rewind xx", kMediaUnknownCommand},
         {"", kMediaUnknownCommand},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(mci.Send(c.command), c.error) << c.command;
+    for (const auto& c : cases) EXPECT_EQ(mci.Send(c.command), c.error) << c.command;
     EXPECT_TRUE(seq.log.empty()) << "the sequencer was not touched";
     EXPECT_EQ(Status(), "playing");
 }
 
-TEST_F(MediaCommands, MissingFileFailsOpenAndLeavesNoDevice)
-{
+TEST_F(MediaCommands, MissingFileFailsOpenAndLeavesNoDevice) {
     EXPECT_EQ(mci.Send("open nothere.mid type sequencer alias xx"), kMediaCannotOpenFile);
     EXPECT_EQ(mci.Send("play xx from 0"), kMediaNoSuchDevice);
     EXPECT_EQ(Status(), "error ");
     EXPECT_EQ(mci.Send("open tune.mid type sequencer alias xx"), kMediaOk) << "the alias is free";
 }
 
-TEST_F(MediaCommands, AnswerIsCutToCapacity)
-{
+TEST_F(MediaCommands, AnswerIsCutToCapacity) {
     mci.Send("open tune.mid alias xx type sequencer");
     mci.Send("play xx from 0");
     EXPECT_EQ(Status(16), "playing");
@@ -105,8 +104,7 @@ TEST_F(MediaCommands, AnswerIsCutToCapacity)
     EXPECT_EQ(Status(0), "");
 }
 
-TEST_F(MediaCommands, FileNamesMatchWithoutLetterCase)
-{
+TEST_F(MediaCommands, FileNamesMatchWithoutLetterCase) {
     WriteText("Fanfare.MID", "MThd");
     ASSERT_EQ(mci.Send("open fanfare.mid type sequencer alias xx"), kMediaOk);
     EXPECT_EQ(seq.log.back(), "open Fanfare.MID");

@@ -14,16 +14,14 @@ using Commands = std::vector<std::string>;
 
 class MusicCommands : public SoundFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SoundFixture::SetUp();
         sound->LoadSoundTable();
     }
     RecordingTimerOwner view;
 };
 
-TEST_F(MusicCommands, EachTriggerSendsItsSequence)
-{
+TEST_F(MusicCommands, EachTriggerSendsItsSequence) {
     Ini("[MIDI]\nIDMIDI_SELECT=select_tune_long_name.mid\nIDMIDI_PLAY1=play.mid\n");
     sound->LoadSoundTable();
     struct Case {
@@ -32,13 +30,16 @@ TEST_F(MusicCommands, EachTriggerSendsItsSequence)
         Commands withMusic;
     };
     const Case cases[] = {
-        {"selection", [&] { sound->StartSelectionMusic(); },
+        {"selection",
+         [&] { sound->StartSelectionMusic(); },
          // The name is read again into 20 bytes.
          {"close xx", "close yy", "open select_tune_long_na alias xx type sequencer", "play xx from 0"}},
         {"sheet closed", [&] { sound->EndSelectionMusic(); }, {"close xx"}},
-        {"play", [&] { sound->StartPlayMusic(view); },
+        {"play",
+         [&] { sound->StartPlayMusic(view); },
          {"close yy", "status xx mode", "close xx", "open play.mid type sequencer alias xx", "play xx from 0"}},
-        {"fanfare", [&] { sound->PlayFanfare(); },
+        {"fanfare",
+         [&] { sound->PlayFanfare(); },
          {"close yy", "close xx", "open fineplay.mid type sequencer alias xx", "play xx from 0"}},
     };
     for (bool music : {true, false}) {
@@ -51,8 +52,7 @@ TEST_F(MusicCommands, EachTriggerSendsItsSequence)
     }
 }
 
-TEST_F(MusicCommands, PlayMusicLeavesAPlayingTuneAlone)
-{
+TEST_F(MusicCommands, PlayMusicLeavesAPlayingTuneAlone) {
     struct Case {
         std::string status;
         bool fails;
@@ -62,7 +62,7 @@ TEST_F(MusicCommands, PlayMusicLeavesAPlayingTuneAlone)
         {"playing", false, false},
         {"stopped", false, true},
         {"paused", false, true},
-        {"", true, true},  // no device open yet
+        {"", true, true}, // no device open yet
     };
     for (const Case& c : cases) {
         media->status = c.status;
@@ -78,8 +78,7 @@ TEST_F(MusicCommands, PlayMusicLeavesAPlayingTuneAlone)
     }
 }
 
-TEST_F(MusicCommands, PlayMusicOpensTheTuneInTheProgramDirectory)
-{
+TEST_F(MusicCommands, PlayMusicOpensTheTuneInTheProgramDirectory) {
     const std::string start = std::filesystem::current_path().string();
     const std::string programDir = MakeTempDir();
     sound->SetProgramDirectory([&] { return programDir; });
@@ -88,8 +87,7 @@ TEST_F(MusicCommands, PlayMusicOpensTheTuneInTheProgramDirectory)
     std::filesystem::current_path(start);
 }
 
-TEST_F(MusicCommands, RestartOnlyAStoppedTune)
-{
+TEST_F(MusicCommands, RestartOnlyAStoppedTune) {
     struct Case {
         std::string status;
         bool fails;
@@ -112,18 +110,15 @@ TEST_F(MusicCommands, RestartOnlyAStoppedTune)
     }
 }
 
-TEST_F(MusicCommands, MusicOffForTheWholeRunNeverStartsTheTimer)
-{
+TEST_F(MusicCommands, MusicOffForTheWholeRunNeverStartsTheTimer) {
     settings.Music = false;
-    for (int paint = 0; paint < 3; ++paint)
-        sound->StartPlayMusic(view);
+    for (int paint = 0; paint < 3; ++paint) sound->StartPlayMusic(view);
     sound->PlayFanfare();
     EXPECT_TRUE(media->commands.empty());
     EXPECT_TRUE(view.starts.empty());
 }
 
-TEST_F(MusicCommands, MusicCheckBoxTurnsTheTuneOverAndWritesTheKey)
-{
+TEST_F(MusicCommands, MusicCheckBoxTurnsTheTuneOverAndWritesTheKey) {
     Ini("[MIDI]\nIDMIDI_SELECT=sheet.mid\n");
     settings.Music = true;
     sound->ToggleMusic();
@@ -139,8 +134,7 @@ TEST_F(MusicCommands, MusicCheckBoxTurnsTheTuneOverAndWritesTheKey)
               (Commands{"close xx", "close yy", "open sheet.mid type sequencer alias xx", "play xx from 0"}));
 }
 
-TEST_F(MusicCommands, SilenceSwitchOnAfterOk)
-{
+TEST_F(MusicCommands, SilenceSwitchOnAfterOk) {
     platform::ScriptedMessageBoxes boxes;
     boxes.answers = {platform::IDOK};
     const app::SilenceSwitchResult r = sound->ToggleSilence(boxes);
@@ -159,8 +153,7 @@ TEST_F(MusicCommands, SilenceSwitchOnAfterOk)
     EXPECT_TRUE(r.page.silence && r.page.silencedPicture && !r.page.music && !r.page.aimingSound);
 }
 
-TEST_F(MusicCommands, SilenceSwitchCancelledWritesNothing)
-{
+TEST_F(MusicCommands, SilenceSwitchCancelledWritesNothing) {
     platform::ScriptedMessageBoxes boxes;
     boxes.answers = {platform::IDCANCEL};
     const app::SilenceSwitchResult r = sound->ToggleSilence(boxes);
@@ -172,8 +165,7 @@ TEST_F(MusicCommands, SilenceSwitchCancelledWritesNothing)
     EXPECT_TRUE(media->commands.empty());
 }
 
-TEST_F(MusicCommands, SilenceSwitchOffRestoresFlagsButStartsNoTune)
-{
+TEST_F(MusicCommands, SilenceSwitchOffRestoresFlagsButStartsNoTune) {
     settings.KillSound = true;
     settings.Music = false;
     settings.KyuSound = false;
@@ -190,8 +182,7 @@ TEST_F(MusicCommands, SilenceSwitchOffRestoresFlagsButStartsNoTune)
 }
 
 // Music goes on following Music while every effect is silenced.
-TEST_F(MusicCommands, KillSoundLeavesMusicToTheMusicSwitch)
-{
+TEST_F(MusicCommands, KillSoundLeavesMusicToTheMusicSwitch) {
     settings.KillSound = true;
     settings.Music = true;
     sound->PlayEffect(app::IDSOUND_GOAL);

@@ -15,27 +15,24 @@ namespace soundtest {
 // Each call as one line: "stop", "wave NAME", "tone F D", "beep".
 struct RecordingAudio final : platform::AudioSink {
     void StopWave() override { calls.push_back("stop"); }
-    bool PlayWave(const std::string& path) override
-    {
+    bool PlayWave(const std::string& path) override {
         char cwd[4096];
         waveDirs.push_back(getcwd(cwd, sizeof cwd) ? cwd : "");
         calls.push_back("wave " + path);
         return true;
     }
-    void Tone(uint32_t f, int32_t ms) override
-    {
+    void Tone(uint32_t f, int32_t ms) override {
         calls.push_back("tone " + std::to_string(f) + " " + std::to_string(ms));
     }
     void Beep() override { calls.push_back("beep"); }
     std::vector<std::string> calls;
-    std::vector<std::string> waveDirs;  // the current directory at each wave
+    std::vector<std::string> waveDirs; // the current directory at each wave
 };
 
 // Records commands; "status xx mode" answers `status` (or fails when `statusFails`), everything
 // else succeeds except commands to "yy".
 struct RecordingMedia final : platform::MediaControl {
-    int Send(const std::string& command, std::string* answer, int capacity) override
-    {
+    int Send(const std::string& command, std::string* answer, int capacity) override {
         commands.push_back(command);
         std::string reply;
         int result = platform::kMediaOk;
@@ -45,8 +42,7 @@ struct RecordingMedia final : platform::MediaControl {
             result = platform::kMediaNoSuchDevice;
         else if (command == "status xx mode")
             reply = status;
-        if (answer)
-            *answer = capacity > 0 ? reply.substr(0, capacity - 1) : "";
+        if (answer) *answer = capacity > 0 ? reply.substr(0, capacity - 1) : "";
         return result;
     }
     std::vector<std::string> commands;

@@ -17,21 +17,18 @@
 namespace soundtest {
 namespace {
 
-std::string Dist(const std::string& name)
-{
+std::string Dist(const std::string& name) {
     const char* dir = std::getenv("VELKARO_DIST_DIR");
     return std::string(dir ? dir : ".") + "/" + name;
 }
 
 // Playing time of a Standard MIDI File from its tempo map and its last event.
-double MidiSeconds(const std::string& path)
-{
+double MidiSeconds(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto u16 = [&](size_t p) { return (uint8_t(d[p]) << 8) | uint8_t(d[p + 1]); };
     auto u32 = [&](size_t p) { return (u16(p) << 16) | u16(p + 2); };
-    if (d.size() < 14 || d.compare(0, 4, "MThd") != 0)
-        return -1;
+    if (d.size() < 14 || d.compare(0, 4, "MThd") != 0) return -1;
     const int tracks = u16(10), division = u16(12);
     std::map<long, double> tempo{{0, 500000}};
     long endTick = 0;
@@ -57,8 +54,7 @@ double MidiSeconds(const std::string& path)
                 const uint8_t type = uint8_t(d[q + 1]);
                 q += 2;
                 const long len = var();
-                if (type == 0x51)
-                    tempo[tick] = (uint8_t(d[q]) << 16) | (uint8_t(d[q + 1]) << 8) | uint8_t(d[q + 2]);
+                if (type == 0x51) tempo[tick] = (uint8_t(d[q]) << 16) | (uint8_t(d[q + 1]) << 8) | uint8_t(d[q + 2]);
                 q += len;
                 continue;
             }
@@ -79,16 +75,14 @@ double MidiSeconds(const std::string& path)
     return seconds;
 }
 
-TEST(SoundAssets, WavesLoadAtSensibleLengthAndLevel)
-{
+TEST(SoundAssets, WavesLoadAtSensibleLengthAndLevel) {
     const struct {
         const char* name;
         int minMs, maxMs;
     } waves[] = {
-        {"move.wav", 60, 400},    {"bell1.wav", 30, 300},   {"clapping.wav", 1500, 4000},
-        {"touch.wav", 10, 150},   {"goal.wav", 300, 1500},  {"shoot.wav", 50, 400},
-        {"shoot2.wav", 50, 400},  {"point.wav", 300, 2000}, {"point2.wav", 300, 2000},
-        {"plus1.wav", 300, 2000},
+        {"move.wav", 60, 400},     {"bell1.wav", 30, 300},   {"clapping.wav", 1500, 4000}, {"touch.wav", 10, 150},
+        {"goal.wav", 300, 1500},   {"shoot.wav", 50, 400},   {"shoot2.wav", 50, 400},      {"point.wav", 300, 2000},
+        {"point2.wav", 300, 2000}, {"plus1.wav", 300, 2000},
     };
     for (const auto& w : waves) {
         const auto samples = platform::LoadWave(Dist(w.name), 44100);
@@ -97,22 +91,20 @@ TEST(SoundAssets, WavesLoadAtSensibleLengthAndLevel)
         EXPECT_GE(ms, w.minMs) << w.name;
         EXPECT_LE(ms, w.maxMs) << w.name;
         float peak = 0;
-        for (float v : *samples)
-            peak = std::max(peak, std::fabs(v));
+        for (float v : *samples) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.2f) << w.name << " is too quiet";
         EXPECT_LT(peak, 0.95f) << w.name << " clips";
         EXPECT_LT(std::fabs(samples->back()), 0.01f) << w.name << " ends with a click";
     }
 }
 
-TEST(SoundAssets, TunesOpenAndLastTheirTime)
-{
+TEST(SoundAssets, TunesOpenAndLastTheirTime) {
     const struct {
         const char* name;
         double minSeconds, maxSeconds;
     } tunes[] = {
-        {"start.mid", 25, 35},   // the selection tune
-        {"start1.mid", 60, 90},  // the play tune, looped
+        {"start.mid", 25, 35},  // the selection tune
+        {"start1.mid", 60, 90}, // the play tune, looped
         {"start2.mid", 20, 90},
         {"fineplay.mid", 3, 12}, // the fanfare
     };
@@ -126,8 +118,7 @@ TEST(SoundAssets, TunesOpenAndLastTheirTime)
     }
 }
 
-TEST(TuneNotation, MistakesAreReportedWithTheirLine)
-{
+TEST(TuneNotation, MistakesAreReportedWithTheirLine) {
     const std::string head = "meter 4\npart lead program 1\nsection A 1\n";
     const struct {
         const char* body;
@@ -148,8 +139,7 @@ TEST(TuneNotation, MistakesAreReportedWithTheirLine)
     }
 }
 
-TEST(TuneNotation, NotesTiesChordsAndComments)
-{
+TEST(TuneNotation, NotesTiesChordsAndComments) {
     soundgen::Tune tune;
     std::string error;
     ASSERT_TRUE(soundgen::ParseTune("meter 4\npart lead program 1   # a comment\nsection A 2\n"
@@ -161,8 +151,13 @@ TEST(TuneNotation, NotesTiesChordsAndComments)
         double beat, length;
         int key;
     };
-    const Expect want[] = {{0, 1.5, 73}, {1.5, 0.5, 70}, {2, 3, 60}, {2, 3, 64},
-                           {6, 1.0 / 3, 77}, {6 + 1.0 / 3, 1.0 / 3, 77}, {6 + 2.0 / 3, 1.0 / 3, 77}};
+    const Expect want[] = {{0, 1.5, 73},
+                           {1.5, 0.5, 70},
+                           {2, 3, 60},
+                           {2, 3, 64},
+                           {6, 1.0 / 3, 77},
+                           {6 + 1.0 / 3, 1.0 / 3, 77},
+                           {6 + 2.0 / 3, 1.0 / 3, 77}};
     ASSERT_EQ(notes.size(), std::size(want));
     for (size_t i = 0; i < notes.size(); ++i) {
         EXPECT_NEAR(notes[i].beat, want[i].beat, 1e-9) << i;
@@ -171,16 +166,14 @@ TEST(TuneNotation, NotesTiesChordsAndComments)
     }
 }
 
-TEST(TuneNotation, SwingMovesOnlyTheOffBeat)
-{
+TEST(TuneNotation, SwingMovesOnlyTheOffBeat) {
     const struct {
         double beat, swing;
         int tick;
     } cases[] = {
         {0, 0.65, 0}, {1, 0.65, 480}, {1.5, 0.5, 720}, {1.5, 0.65, 792}, {2.25, 0.65, 1116}, {2.75, 0.65, 1356},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(soundgen::BeatToTick(c.beat, c.swing), c.tick) << c.beat << " at " << c.swing;
+    for (const auto& c : cases) EXPECT_EQ(soundgen::BeatToTick(c.beat, c.swing), c.tick) << c.beat << " at " << c.swing;
 }
 
 } // namespace

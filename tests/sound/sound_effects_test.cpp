@@ -14,19 +14,20 @@ using Calls = std::vector<std::string>;
 
 class SoundEffects : public SoundFixture {};
 
-TEST_F(SoundEffects, TableDefaultsWithoutSettingsFile)
-{
+TEST_F(SoundEffects, TableDefaultsWithoutSettingsFile) {
     sound->LoadSoundTable();
-    const char* expected[] = {"move.wav",  "bell1.wav",  "clapping.wav", "touch.wav", "goal.wav",
-                              "shoot.wav", "shoot2.wav", "point.wav",    "point2.wav", "plus1.wav",
-                              "start.mid", "start1.mid", "start2.mid",   "", "", "", ""};
+    const char* expected[] = {"move.wav",   "bell1.wav", "clapping.wav",
+                              "touch.wav",  "goal.wav",  "shoot.wav",
+                              "shoot2.wav", "point.wav", "point2.wav",
+                              "plus1.wav",  "start.mid", "start1.mid",
+                              "start2.mid", "",          "",
+                              "",           ""};
     for (int slot = 0; slot < app::kSoundFileSlots; ++slot)
         EXPECT_EQ(sound->soundFiles[slot], expected[slot]) << "slot " << slot;
     EXPECT_FALSE(std::filesystem::exists(configDir + "/dravonel.ini"));
 }
 
-TEST_F(SoundEffects, TableTakesNamesFromFileCutTo79)
-{
+TEST_F(SoundEffects, TableTakesNamesFromFileCutTo79) {
     const std::string longName(100, 'a');
     Ini("[sound]\nidsound_goal=Pocket.WAV\nIDSOUND_Point2=" + longName + "\n[MIDI]\nIDMIDI_PLAY1=tune.mid\n");
     sound->LoadSoundTable();
@@ -37,8 +38,7 @@ TEST_F(SoundEffects, TableTakesNamesFromFileCutTo79)
 }
 
 // Wave mode: stop the wave in progress, then start the event's file.
-TEST_F(SoundEffects, WaveModeStopsThenStartsEachEventsFile)
-{
+TEST_F(SoundEffects, WaveModeStopsThenStartsEachEventsFile) {
     sound->LoadSoundTable();
     for (int event = 0; event <= 9; ++event) {
         audio->calls.clear();
@@ -54,8 +54,7 @@ struct SwitchCase {
     Calls expected;
 };
 
-TEST_F(SoundEffects, SwitchesDecideWhatSounds)
-{
+TEST_F(SoundEffects, SwitchesDecideWhatSounds) {
     const SwitchCase cases[] = {
         {true, false, false, 3, {}},
         {true, false, false, 4, {"stop", "wave goal.wav"}},
@@ -80,8 +79,7 @@ TEST_F(SoundEffects, SwitchesDecideWhatSounds)
     }
 }
 
-TEST_F(SoundEffects, GoalLockHoldsOtherWavesFor1200ms)
-{
+TEST_F(SoundEffects, GoalLockHoldsOtherWavesFor1200ms) {
     sound->LoadSoundTable();
     pocketed = true;
     sound->PlayEffect(app::IDSOUND_GOAL);
@@ -101,8 +99,7 @@ TEST_F(SoundEffects, GoalLockHoldsOtherWavesFor1200ms)
     EXPECT_EQ(audio->calls.back(), "wave move.wav") << "the next one plays at once";
 }
 
-TEST_F(SoundEffects, GoalLockOnlyWhileABallIsDownAndOnlyForWaves)
-{
+TEST_F(SoundEffects, GoalLockOnlyWhileABallIsDownAndOnlyForWaves) {
     sound->LoadSoundTable();
     pocketed = true;
     sound->PlayEffect(app::IDSOUND_GOAL);
@@ -122,8 +119,7 @@ TEST_F(SoundEffects, GoalLockOnlyWhileABallIsDownAndOnlyForWaves)
 
 // The game's tick counter starts at 0 with the process: a lock that was never armed must not
 // hold effects back in the first 1200 ms.
-TEST_F(SoundEffects, NoLockBeforeThePocketSoundEverPlayed)
-{
+TEST_F(SoundEffects, NoLockBeforeThePocketSoundEverPlayed) {
     sound->LoadSoundTable();
     pocketed = true;
     clock.Set(300);
@@ -131,13 +127,12 @@ TEST_F(SoundEffects, NoLockBeforeThePocketSoundEverPlayed)
     EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"}));
 }
 
-TEST_F(SoundEffects, GoalLockSurvivesTickWrap)
-{
+TEST_F(SoundEffects, GoalLockSurvivesTickWrap) {
     sound->LoadSoundTable();
     pocketed = true;
     clock.Set(0xFFFFFF00u);
     sound->PlayEffect(app::IDSOUND_GOAL);
-    clock.Set(0x00000100u);  // 512 ms later, across the wrap
+    clock.Set(0x00000100u); // 512 ms later, across the wrap
     audio->calls.clear();
     sound->PlayEffect(app::IDSOUND_BELL);
     EXPECT_TRUE(audio->calls.empty());
@@ -146,8 +141,7 @@ TEST_F(SoundEffects, GoalLockSurvivesTickWrap)
     EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"}));
 }
 
-TEST_F(SoundEffects, ToneModePlaysSequencesAndWaitsForThem)
-{
+TEST_F(SoundEffects, ToneModePlaysSequencesAndWaitsForThem) {
     settings.Sound = false;
     struct Case {
         int event;
@@ -177,8 +171,7 @@ TEST_F(SoundEffects, ToneModePlaysSequencesAndWaitsForThem)
 }
 
 // Waves are found in the program directory once the document has recorded it.
-TEST_F(SoundEffects, WavesPlayFromTheProgramDirectory)
-{
+TEST_F(SoundEffects, WavesPlayFromTheProgramDirectory) {
     const std::string start = std::filesystem::current_path().string();
     const std::string programDir = MakeTempDir();
     std::string recorded;
@@ -193,8 +186,7 @@ TEST_F(SoundEffects, WavesPlayFromTheProgramDirectory)
     std::filesystem::current_path(start);
 }
 
-TEST_F(SoundEffects, SlotsBeyondTheTableAreSilentInWaveMode)
-{
+TEST_F(SoundEffects, SlotsBeyondTheTableAreSilentInWaveMode) {
     sound->LoadSoundTable();
     for (int event : {13, 16, 17, -1, 1000}) {
         audio->calls.clear();

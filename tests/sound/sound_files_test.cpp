@@ -22,14 +22,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Put16(std::string& s, uint32_t v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); }
-void Put32(std::string& s, uint32_t v) { Put16(s, v & 0xFFFF); Put16(s, v >> 16); }
+void Put16(std::string& s, uint32_t v) {
+    s += char(v & 0xFF);
+    s += char((v >> 8) & 0xFF);
+}
+void Put32(std::string& s, uint32_t v) {
+    Put16(s, v & 0xFFFF);
+    Put16(s, v >> 16);
+}
 
 // A RIFF wave of PCM (format 1) or float (format 3) samples whose data chunk declares `declared`
 // bytes and holds `data`.
 std::string Wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data,
-                 uint32_t declared)
-{
+                 uint32_t declared) {
     std::string s = "RIFF";
     Put32(s, uint32_t(36 + data.size()));
     s += "WAVEfmt ";
@@ -45,13 +50,11 @@ std::string Wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bit
     return s + data;
 }
 
-std::string Wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data)
-{
+std::string Wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data) {
     return Wave(format, channels, rate, bits, data, uint32_t(data.size()));
 }
 
-std::string Floats(std::initializer_list<float> values)
-{
+std::string Floats(std::initializer_list<float> values) {
     std::string s;
     for (float v : values) {
         uint32_t bits;
@@ -65,8 +68,7 @@ std::string Floats(std::initializer_list<float> values)
 // gigabytes fails instead of quietly reserving memory.
 class AddressSpaceCap {
 public:
-    explicit AddressSpaceCap(size_t extra)
-    {
+    explicit AddressSpaceCap(size_t extra) {
         std::ifstream statm("/proc/self/statm");
         size_t pages = 0;
         statm >> pages;
@@ -75,10 +77,8 @@ public:
         capped.rlim_cur = std::min<rlim_t>(saved_.rlim_max, pages * size_t(sysconf(_SC_PAGESIZE)) + extra);
         active_ = pages > 0 && setrlimit(RLIMIT_AS, &capped) == 0;
     }
-    ~AddressSpaceCap()
-    {
-        if (active_)
-            setrlimit(RLIMIT_AS, &saved_);
+    ~AddressSpaceCap() {
+        if (active_) setrlimit(RLIMIT_AS, &saved_);
     }
 
 private:
@@ -90,8 +90,7 @@ class SoundFiles : public ::testing::Test {
 protected:
     void SetUp() override { dir = MakeTempDir(); }
     void TearDown() override { fs::remove_all(dir); }
-    std::shared_ptr<const platform::WaveSamples> Load(const std::string& bytes)
-    {
+    std::shared_ptr<const platform::WaveSamples> Load(const std::string& bytes) {
         WriteText(dir + "/w.wav", bytes);
         return platform::LoadWave(dir + "/w.wav", 44100);
     }
@@ -109,8 +108,7 @@ protected:
     std::string dir;
 };
 
-TEST_F(SoundFiles, AWaveWithAnEmptyDataChunkIsSilence)
-{
+TEST_F(SoundFiles, AWaveWithAnEmptyDataChunkIsSilence) {
     for (const auto& [format, channels, rate, bits] : {std::tuple{1, 1, 22050, 16}, std::tuple{3, 2, 44100, 32}}) {
         SCOPED_TRACE(rate);
         const auto samples = Load(Wave(uint16_t(format), uint16_t(channels), uint32_t(rate), uint16_t(bits), ""));
@@ -121,9 +119,8 @@ TEST_F(SoundFiles, AWaveWithAnEmptyDataChunkIsSilence)
 
 // Sizes declared past the end of the file are never believed: a cut-off wave plays what it
 // holds, and an 84-byte file never asks for gigabytes.
-TEST_F(SoundFiles, DeclaredSizesAreCheckedAgainstTheFile)
-{
-    const std::string pcm(40, '\x10');  // 20 frames of 16-bit mono at 22050 Hz: 40 stereo frames at 44100
+TEST_F(SoundFiles, DeclaredSizesAreCheckedAgainstTheFile) {
+    const std::string pcm(40, '\x10'); // 20 frames of 16-bit mono at 22050 Hz: 40 stereo frames at 44100
     AddressSpaceCap cap(size_t(512) << 20);
     for (const uint32_t declared : {uint32_t(pcm.size() + 2), 1000u, 0xFFFFFFF0u}) {
         SCOPED_TRACE(declared);
@@ -149,8 +146,7 @@ TEST_F(SoundFiles, DeclaredSizesAreCheckedAgainstTheFile)
 
 // Found by fuzzing: without its RIFF header SDL took a file that starts with "WAVE" at its word,
 // and a data size of 4 GB made it allocate 4 GB.
-TEST_F(SoundFiles, AFileThatIsNoRiffWaveIsSilence)
-{
+TEST_F(SoundFiles, AFileThatIsNoRiffWaveIsSilence) {
     const std::string pcm(40, '\x10');
     for (const uint32_t declared : {uint32_t(pcm.size()), 0xFFFFFFB0u}) {
         SCOPED_TRACE(declared);
@@ -159,8 +155,7 @@ TEST_F(SoundFiles, AFileThatIsNoRiffWaveIsSilence)
 }
 
 // Found by fuzzing: a 40 KB wave declaring 100 Hz took seconds and 650 MB to resample.
-TEST_F(SoundFiles, AWaveAtARateNoRecordingUsesIsSilence)
-{
+TEST_F(SoundFiles, AWaveAtARateNoRecordingUsesIsSilence) {
     AddressSpaceCap cap(size_t(1) << 30);
     EXPECT_EQ(Load(Wave(1, 1, 100, 8, std::string(40960, '\x80'))), nullptr);
     // A long but sensible effect still plays: 10 s of 8 kHz 8-bit mono.
@@ -169,8 +164,7 @@ TEST_F(SoundFiles, AWaveAtARateNoRecordingUsesIsSilence)
     EXPECT_EQ(tenSeconds->size(), size_t(10 * 44100 * 2));
 }
 
-TEST_F(SoundFiles, FloatSamplesThatAreNotNumbersAreSilence)
-{
+TEST_F(SoundFiles, FloatSamplesThatAreNotNumbersAreSilence) {
     // Already at the mixer's format: what is a number passes unchanged.
     const auto exact = Load(Wave(3, 2, 44100, 32, Floats({0.5f, NAN, INFINITY, -INFINITY, -0.25f, 0.125f})));
     ASSERT_NE(exact, nullptr);
@@ -188,8 +182,7 @@ TEST_F(SoundFiles, FloatSamplesThatAreNotNumbersAreSilence)
     EXPECT_GT(heard, 16);
 }
 
-TEST_F(SoundFiles, AWaveThatCannotBeReadIsSilence)
-{
+TEST_F(SoundFiles, AWaveThatCannotBeReadIsSilence) {
     for (const Unreadable& u : kUnreadable) {
         SCOPED_TRACE(u.name);
         const fs::path path = dir + "/" + u.name + ".wav";
@@ -201,8 +194,7 @@ TEST_F(SoundFiles, AWaveThatCannotBeReadIsSilence)
 
 // A MIDI name in the settings that leads to a directory or an unreadable file fails to open, as
 // a missing file does; the game goes on.
-TEST_F(SoundFiles, ATuneThatCannotBeReadFailsToOpen)
-{
+TEST_F(SoundFiles, ATuneThatCannotBeReadFailsToOpen) {
     std::mutex lock;
     platform::FluidSequencer sequencer(lock, 44100, "/nonexistent/bank.sf2");
     WriteOneNoteMidi(dir + "/tune.mid", 100);

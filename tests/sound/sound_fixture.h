@@ -14,8 +14,7 @@ namespace soundtest {
 
 class SoundFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         configDir = MakeTempDir();
         setenv("VELKARO_CONFIG_DIR", configDir.c_str(), 1);
         auto a = std::make_unique<RecordingAudio>();

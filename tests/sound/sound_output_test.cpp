@@ -20,11 +20,10 @@ constexpr int kRate = 44100;
 
 // Wall time, sleeping while it waits, as the game's clock does.
 struct SleepingClock final : platform::Clock {
-    uint32_t Ticks() override
-    {
-        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count());
+    uint32_t Ticks() override {
+        return static_cast<uint32_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     }
     void Idle(uint32_t) override { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
 };
@@ -33,8 +32,7 @@ void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 
 class DiskOutput : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         startDir = std::filesystem::current_path().string();
         dir = MakeTempDir();
         setenv("VELKARO_CONFIG_DIR", dir.c_str(), 1);
@@ -43,15 +41,13 @@ protected:
         unsetenv("SDL_DISKAUDIODELAY");
         unsetenv("VELKARO_SOUNDFONT");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         sound.reset();
         std::filesystem::current_path(startDir);
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("VELKARO_SOUNDFONT");
     }
-    void Start()
-    {
+    void Start() {
         sound = app::SoundSystem::CreateWithSdl(settings, clock);
         sound->SetObjectBallPocketed([this] { return pocketed; });
         sound->SetProgramDirectory([this] { return dir; });
@@ -61,25 +57,20 @@ protected:
         ASSERT_TRUE(output->DeviceOpen());
     }
     // Closes the device and reads back what was recorded.
-    std::vector<float> Recorded()
-    {
-        for (int waited = 0; output->EffectsPending() && waited < 5000; waited += 10)
-            Sleep(10);
-        Sleep(50);  // the last block on its way to the file
+    std::vector<float> Recorded() {
+        for (int waited = 0; output->EffectsPending() && waited < 5000; waited += 10) Sleep(10);
+        Sleep(50); // the last block on its way to the file
         output->CloseDevice();
         return ReadRawLeft(dir + "/out.raw");
     }
-    std::string Status()
-    {
+    std::string Status() {
         std::string answer;
         return sound->Media().Send("status xx mode", &answer, 16) == 0 ? answer : "error";
     }
     // The output keeps its own time, which a busy machine can hold back: poll instead of guessing.
-    bool WaitForStatus(const std::string& wanted, int timeoutMs = 5000)
-    {
+    bool WaitForStatus(const std::string& wanted, int timeoutMs = 5000) {
         for (int waited = 0; waited < timeoutMs; waited += 20) {
-            if (Status() == wanted)
-                return true;
+            if (Status() == wanted) return true;
             Sleep(20);
         }
         return Status() == wanted;
@@ -97,8 +88,7 @@ struct Expected {
     double frequencyHz, durationMs;
 };
 
-std::string Describe(const std::vector<Segment>& segments)
-{
+std::string Describe(const std::vector<Segment>& segments) {
     std::string text;
     for (const Segment& s : segments)
         text += std::to_string(int(s.startMs)) + "ms " + std::to_string(int(s.frequencyHz)) + "Hz " +
@@ -106,8 +96,7 @@ std::string Describe(const std::vector<Segment>& segments)
     return text;
 }
 
-void ExpectSegments(const std::vector<Segment>& got, const std::vector<Expected>& want)
-{
+void ExpectSegments(const std::vector<Segment>& got, const std::vector<Expected>& want) {
     ASSERT_EQ(got.size(), want.size()) << Describe(got);
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(got[i].frequencyHz, want[i].frequencyHz, want[i].frequencyHz * 0.02) << "segment " << i;
@@ -115,8 +104,7 @@ void ExpectSegments(const std::vector<Segment>& got, const std::vector<Expected>
     }
 }
 
-TEST_F(DiskOutput, ToneModeEventsComeOutAtTheirPitchAndLength)
-{
+TEST_F(DiskOutput, ToneModeEventsComeOutAtTheirPitchAndLength) {
     settings.Sound = false;
     Start();
     for (int event = 0; event <= 10; ++event) {
@@ -124,23 +112,36 @@ TEST_F(DiskOutput, ToneModeEventsComeOutAtTheirPitchAndLength)
         sound->Delay(event == 10 ? 250 : 60);
     }
     const std::vector<Expected> want = {
-        {450, 20},                                                     // 0
-        {1860, 1},                                                     // 1
-        {440, 130}, {466, 100}, {494, 130}, {532, 100}, {554, 130},    // 2
-        {2533, 1},                                                     // 3
-        {698, 100}, {758, 20}, {850, 30},                              // 4
-        {2900, 30},                                                    // 5
-        {3500, 30},                                                    // 6
-        {570, 20}, {655, 40}, {725, 20}, {904, 50},                    // 7
-        {570, 20}, {655, 40}, {725, 20}, {904, 50},                    // 8 sounds like 7
-        {698, 100}, {758, 20}, {850, 30},                              // 9 sounds like 4
-        {platform::kBeepFrequencyHz, platform::kBeepDurationMs},       // 10: the default beep
+        {450, 20}, // 0
+        {1860, 1}, // 1
+        {440, 130},
+        {466, 100},
+        {494, 130},
+        {532, 100},
+        {554, 130}, // 2
+        {2533, 1},  // 3
+        {698, 100},
+        {758, 20},
+        {850, 30},  // 4
+        {2900, 30}, // 5
+        {3500, 30}, // 6
+        {570, 20},
+        {655, 40},
+        {725, 20},
+        {904, 50}, // 7
+        {570, 20},
+        {655, 40},
+        {725, 20},
+        {904, 50}, // 8 sounds like 7
+        {698, 100},
+        {758, 20},
+        {850, 30},                                               // 9 sounds like 4
+        {platform::kBeepFrequencyHz, platform::kBeepDurationMs}, // 10: the default beep
     };
     ExpectSegments(FindSegments(Recorded(), kRate), want);
 }
 
-TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll)
-{
+TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll) {
     settings.Sound = false;
     settings.KyuSound = false;
     Start();
@@ -151,8 +152,7 @@ TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll)
     settings.KillSound = true;
     for (bool wave : {false, true}) {
         settings.Sound = wave;
-        for (int event = 0; event <= 10; ++event)
-            sound->PlayEffect(event);
+        for (int event = 0; event <= 10; ++event) sound->PlayEffect(event);
     }
     WriteSineWave(dir + "/move.wav", 900, 100);
     sound->PlayEffect(app::IDSOUND_MOVE);
@@ -160,8 +160,7 @@ TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll)
     ExpectSegments(FindSegments(Recorded(), kRate), {{450, 20}});
 }
 
-TEST_F(DiskOutput, NextWaveCutsTheOneInProgress)
-{
+TEST_F(DiskOutput, NextWaveCutsTheOneInProgress) {
     WriteSineWave(dir + "/move.wav", 300, 1000);
     WriteSineWave(dir + "/bell1.wav", 1200, 300);
     Start();
@@ -179,8 +178,7 @@ TEST_F(DiskOutput, NextWaveCutsTheOneInProgress)
     EXPECT_NEAR(got[1].startMs, got[0].startMs + got[0].durationMs, 1.0) << "no gap";
 }
 
-TEST_F(DiskOutput, GoalLockKeepsThePocketSound)
-{
+TEST_F(DiskOutput, GoalLockKeepsThePocketSound) {
     WriteSineWave(dir + "/goal.wav", 600, 2000);
     WriteSineWave(dir + "/bell1.wav", 1500, 300);
     WriteSineWave(dir + "/move.wav", 900, 100);
@@ -189,12 +187,11 @@ TEST_F(DiskOutput, GoalLockKeepsThePocketSound)
     const uint32_t t0 = clock.Ticks();
     sound->PlayEffect(app::IDSOUND_GOAL);
     Sleep(500);
-    sound->PlayEffect(app::IDSOUND_BELL);  // dropped
-    while (clock.Ticks() - t0 < 1300)
-        Sleep(1);
-    sound->PlayEffect(app::IDSOUND_BELL);  // plays and releases the lock
+    sound->PlayEffect(app::IDSOUND_BELL); // dropped
+    while (clock.Ticks() - t0 < 1300) Sleep(1);
+    sound->PlayEffect(app::IDSOUND_BELL); // plays and releases the lock
     Sleep(50);
-    sound->PlayEffect(app::IDSOUND_MOVE);  // at once
+    sound->PlayEffect(app::IDSOUND_MOVE); // at once
     Sleep(300);
     const std::vector<Segment> got = FindSegments(Recorded(), kRate);
     ASSERT_EQ(got.size(), 3u) << Describe(got);
@@ -209,8 +206,7 @@ TEST_F(DiskOutput, GoalLockKeepsThePocketSound)
 
 // The play tune through FluidSynth: it ends, is reported stopped at once, and the timer's
 // restart brings it back; effects stay silenced meanwhile.
-TEST_F(DiskOutput, PlayTuneEndsAndIsRestarted)
-{
+TEST_F(DiskOutput, PlayTuneEndsAndIsRestarted) {
     WriteOneNoteMidi(dir + "/start1.mid", 500);
     settings.KillSound = true;
     Start();
@@ -229,8 +225,7 @@ TEST_F(DiskOutput, PlayTuneEndsAndIsRestarted)
     EXPECT_GT(Rms(pcm, kRate, 0, pcm.size() * 1000.0 / kRate), 0.005) << "the synthesiser is heard";
 }
 
-TEST_F(DiskOutput, MissingTuneFailsOpenAndIsTriedAgainAtTheNextPaint)
-{
+TEST_F(DiskOutput, MissingTuneFailsOpenAndIsTriedAgainAtTheNextPaint) {
     Start();
     RecordingTimerOwner view;
     sound->StartPlayMusic(view);
@@ -248,8 +243,7 @@ struct Degraded {
 };
 
 // Without a sound bank or without any audio device the tunes still keep their time, silently.
-TEST_F(DiskOutput, TunesKeepTheirTimeWithoutBankOrDevice)
-{
+TEST_F(DiskOutput, TunesKeepTheirTimeWithoutBankOrDevice) {
     const Degraded cases[] = {
         {"no sound bank", "disk", "/nonexistent/bank.sf2"},
         {"no audio device", "no-such-driver", nullptr},

@@ -33,18 +33,20 @@ const QString kStartSheet = QString::fromUtf8("Velkaroのﾌﾟﾛﾊﾞﾃｨ")
 const QString kOptionsSheet = QString::fromUtf8("MorvaneWin95版");
 
 TEST(AppSwitchTest, OnlyTheEmbeddingAndAutomationSwitchesSkipTheHint) {
-    struct Case { QStringList args; bool skip; };
+    struct Case {
+        QStringList args;
+        bool skip;
+    };
     const Case cases[] = {
         {{"dravonel"}, false},
         {{"dravonel", "/Embedding"}, true},
         {{"dravonel", "-embedding"}, true},
         {{"dravonel", "/AUTOMATION"}, true},
-        {{"dravonel", "Embedding"}, false},   // a bare word is a file name, not a switch
+        {{"dravonel", "Embedding"}, false}, // a bare word is a file name, not a switch
         {{"dravonel", "/Embeddings"}, false},
-        {{"/Embedding"}, false},              // the program's own name is not looked at
+        {{"/Embedding"}, false}, // the program's own name is not looked at
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(app::HasAutomationSwitch(c.args), c.skip) << c.args.join(' ').toStdString();
+    for (const Case& c : cases) EXPECT_EQ(app::HasAutomationSwitch(c.args), c.skip) << c.args.join(' ').toStdString();
 }
 
 class AppStartTest : public ConfigDirTest {
@@ -141,7 +143,7 @@ TEST_F(AppStartTest, TheGreetingShowsTheHintThenTheSheetAndOnlyOkGoesOnToTheTabl
         ASSERT_NE(a.MainFrame(), nullptr);
         EXPECT_TRUE(a.MainFrame()->isVisible());
         EXPECT_EQ(Waves(), (std::vector<std::string>{"shoot.wav", "touch.wav", "clapping.wav"}));
-        EXPECT_TRUE(a.Game()->Game().table.ScatterVariant);  // the sheet's game page showed
+        EXPECT_TRUE(a.Game()->Game().table.ScatterVariant); // the sheet's game page showed
         // The first paint starts the play tune.
         EXPECT_FALSE(Sent("open start1.mid type sequencer alias xx"));
         QTest::qWait(300);
@@ -187,7 +189,7 @@ TEST_F(AppStartTest, OptionsAskFirstAndThenRenewTheGameWhateverTheSheetAnswers) 
     struct Case {
         const char* name;
         int confirm;
-        int sheetButton;  // 0: the sheet never opens
+        int sheetButton; // 0: the sheet never opens
     };
     const Case cases[] = {
         {"the question refused", platform::IDCANCEL, 0},
@@ -281,7 +283,8 @@ TEST_F(AppStartTest, TheKeyboardNamesTheMachineAndAnOldWin32sEndsTheStart) {
 
 TEST_F(AppStartTest, TheProgramDirectoryIsCurrentFromTheStartAndItsResultsFileWritable) {
     Put("high.scr", std::string(882, ' '));
-    std::filesystem::permissions(dir / "high.scr", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(dir / "high.scr", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     ASSERT_EQ(chdir("/"), 0);
     NewApp();
     EXPECT_EQ(std::filesystem::current_path(), dir);

@@ -19,8 +19,7 @@ class ModalAnswers {
 public:
     using Step = std::function<void(QWidget* dialog)>;
 
-    ModalAnswers()
-    {
+    ModalAnswers() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
@@ -30,18 +29,15 @@ public:
     std::deque<Step> steps;
     std::vector<QString> titles;
 
-    static Step Click(int id)
-    {
+    static Step Click(int id) {
         return [id](QWidget* d) { widgets::FindControl<QAbstractButton>(d, id)->click(); };
     }
-    static Step Key(Qt::Key key)
-    {
+    static Step Key(Qt::Key key) {
         return [key](QWidget* d) { QTest::keyClick(d, key); };
     }
 
 private:
-    void Poll()
-    {
+    void Poll() {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || w->property("answered").toBool()) return;
         w->setProperty("answered", true);

@@ -10,11 +10,11 @@
 
 namespace {
 
+using table::Point;
 using tabletest::LaidOutTable;
 using tabletest::PutCentre;
 using tabletest::RecordingHost;
 using tabletest::SetMoving;
-using table::Point;
 
 constexpr int D = 250;
 constexpr int R = 125;
@@ -23,12 +23,16 @@ TEST(SweepTest, FindsTheFirstTouchingPixel) {
     table::TableState t = LaidOutTable(D);
     // Touch needs |offset| <= 25 px on each axis and offset^2 <= 27^2 px; the contact is the pixel
     // before the touching one.
-    struct { Point target; bool hit; Point contact; } const kCases[] = {
-        {{2300, 3300}, true, {2040 - R, 3300 - R}},   // straight ahead: touches at 25 px
-        {{2260, 3160}, true, {2020 - R, 3300 - R}},   // 14 px off the line: touches at 23 px
-        {{2300, 3600}, false, {}},                    // 30 px off the line
-        {{1800, 3300}, true, {2000 - R, 3300 - R}},   // overlapping behind the start: the first move touches
-        {{1700, 3300}, false, {}},                    // clear behind the start
+    struct {
+        Point target;
+        bool hit;
+        Point contact;
+    } const kCases[] = {
+        {{2300, 3300}, true, {2040 - R, 3300 - R}}, // straight ahead: touches at 25 px
+        {{2260, 3160}, true, {2020 - R, 3300 - R}}, // 14 px off the line: touches at 23 px
+        {{2300, 3600}, false, {}},                  // 30 px off the line
+        {{1800, 3300}, true, {2000 - R, 3300 - R}}, // overlapping behind the start: the first move touches
+        {{1700, 3300}, false, {}},                  // clear behind the start
     };
     for (const auto& c : kCases) {
         t.Outcome.NoContactYet = true;
@@ -60,7 +64,11 @@ table::TableState ContactSetup(int strikerSteps, int spinKind, Point ballCentre)
     return t;
 }
 
-struct ShareCase { int strikerSteps; int struckSteps; int strikerAfter; };
+struct ShareCase {
+    int strikerSteps;
+    int struckSteps;
+    int strikerAfter;
+};
 
 class SpeedShareTest : public ::testing::TestWithParam<ShareCase> {};
 
@@ -76,12 +84,11 @@ TEST_P(SpeedShareTest, StruckBallTakesItsShare) {
     EXPECT_EQ(t.Shot.SpinKind, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpeedShareTest, ::testing::Values(
-    ShareCase{10, 9, 8},      // 0.65 * 10 = 6 is not above 6: max(10 - 1, 6)
-    ShareCase{40, 26, 20},
-    ShareCase{180, 116, 92},  // single precision: 180 * 0.65f is just below 117
-    ShareCase{5, 6, 5},
-    ShareCase{1, 6, 5}));
+INSTANTIATE_TEST_SUITE_P(Table, SpeedShareTest,
+                         ::testing::Values(ShareCase{10, 9, 8}, // 0.65 * 10 = 6 is not above 6: max(10 - 1, 6)
+                                           ShareCase{40, 26, 20},
+                                           ShareCase{180, 116, 92}, // single precision: 180 * 0.65f is just below 117
+                                           ShareCase{5, 6, 5}, ShareCase{1, 6, 5}));
 
 TEST(ResolveContactTest, StopShotStraightOnLeavesTheCueBallDead) {
     // Striker 174 -> struck 113 -> striker int(113 * 0.8) = 90 -> struck int(90 * 0.7f) = 63.
@@ -118,10 +125,10 @@ TEST(StepBallTest, TwoBallsInOneStepSendTheStrikerBack) {
     table::TableState t = LaidOutTable(D);
     RecordingHost host;
     PutCentre(t, 0, 2000, 3300);
-    PutCentre(t, 1, 2260, 3160);   // touched at 23 px
-    PutCentre(t, 2, 2250, 3440);   // touched at 22 px, inside the shortened path
+    PutCentre(t, 1, 2260, 3160); // touched at 23 px
+    PutCentre(t, 2, 2250, 3440); // touched at 22 px, inside the shortened path
     SetMoving(t, 0, 32767.0f, D, D, 40);
-    t.Motion.Motion[0].kick = -1;  // a full-diameter step
+    t.Motion.Motion[0].kick = -1; // a full-diameter step
     t.Motion.ShotStartPos[0] = t.Document.BallPos[0];
     t.Shot.CurrentBall = 0;
     t.Shot.CurrentBallPos = t.Shot.PrevPos = t.Document.BallPos[0];
@@ -146,7 +153,7 @@ TEST(StepBallTest, CueBallTouchingCushionAndBallStops) {
     RecordingHost host;
     PutCentre(t, 0, 2000, 1520);
     PutCentre(t, 1, 2330, 1530);
-    SetMoving(t, 0, -5.0f, D, -D, 40);  // up and to the right, into the top cushion
+    SetMoving(t, 0, -5.0f, D, -D, 40); // up and to the right, into the top cushion
     t.Motion.ShotStartPos[0] = t.Document.BallPos[0];
     t.Shot.CurrentBall = 0;
     t.Shot.CurrentBallPos = t.Shot.PrevPos = t.Document.BallPos[0];
@@ -156,7 +163,7 @@ TEST(StepBallTest, CueBallTouchingCushionAndBallStops) {
     ASSERT_TRUE(t.Motion.StepCollided);
     EXPECT_TRUE(t.Shot.CushionHit);
     EXPECT_EQ(t.Motion.Motion[0].order, 0);
-    EXPECT_GT(t.Motion.Motion[0].steps, 0);  // recomputed after being cleared
+    EXPECT_GT(t.Motion.Motion[0].steps, 0); // recomputed after being cleared
 }
 
 TEST(ResolveContactTest, ContactPastTheTopCushionLineIsKeptOnTheCushion) {
@@ -178,13 +185,16 @@ TEST(ResolveContactTest, ContactPastTheTopCushionLineIsKeptOnTheCushion) {
 }
 
 TEST(BreakScatterTest, ClampsTheSpeedAndSetsTheRows) {
-    struct { int t; int clamped; } const kClamps[] = {{60, 50}, {50, 50}, {6, 6}, {5, 3}, {1, 3}};
+    struct {
+        int t;
+        int clamped;
+    } const kClamps[] = {{60, 50}, {50, 50}, {6, 6}, {5, 3}, {1, 3}};
     for (const auto& c : kClamps) {
         table::TableState t = LaidOutTable(D);
         RecordingHost host;
         t.ScatterVariant = true;
         SetMoving(t, 0, 1.0f, D, D, 1000);
-        host.randoms.assign(15, 1);  // sin(1) > 0
+        host.randoms.assign(15, 1); // sin(1) > 0
         table::BreakScatter(t, host, c.t);
         EXPECT_EQ(t.Motion.Motion[2].steps, c.clamped) << c.t;
         EXPECT_EQ(t.Motion.Motion[1].steps, 3 * c.clamped) << c.t;
@@ -193,7 +203,7 @@ TEST(BreakScatterTest, ClampsTheSpeedAndSetsTheRows) {
     table::TableState t = LaidOutTable(D);
     RecordingHost host;
     t.ScatterVariant = true;
-    t.Motion.Motion[1].order = 12;   // the ball already struck keeps its order and gains more
+    t.Motion.Motion[1].order = 12; // the ball already struck keeps its order and gains more
     SetMoving(t, 0, 1.0f, D, D, 20);
     // Ball 1 draws 4 (sin < 0), ball 8 draws 22 (|sin| < 0.01 becomes slope 1).
     host.randoms = {4, 1, 1, 1, 1, 1, 1, 22, 4, 1, 1, 1, 1, 1, 1};
@@ -203,13 +213,13 @@ TEST(BreakScatterTest, ClampsTheSpeedAndSetsTheRows) {
     EXPECT_EQ(m[1].dirX, -D);
     EXPECT_EQ(m[1].dirY, -D);
     EXPECT_EQ(m[1].order, 12 + 1 + 1 + 600);
-    EXPECT_EQ(m[1].steps, 20);           // min(striker's 20, 3t)
+    EXPECT_EQ(m[1].steps, 20); // min(striker's 20, 3t)
     EXPECT_FLOAT_EQ(t.Motion.BallSlope[8], 1.0f);
     EXPECT_EQ(m[8].dirX, -D);
     EXPECT_EQ(m[8].order, 1 + 8 + 200);
-    EXPECT_EQ(m[9].dirX, -D);            // sg = -1 for sin(4)
+    EXPECT_EQ(m[9].dirX, -D); // sg = -1 for sin(4)
     EXPECT_EQ(m[9].dirY, D);
-    EXPECT_EQ(m[12].order, 1 - 12);      // still until struck
+    EXPECT_EQ(m[12].order, 1 - 12); // still until struck
     for (int i = 1; i <= table::LastBall; ++i) {
         EXPECT_EQ(m[i].kick, -10);
         EXPECT_EQ(m[i].creep, 0);
@@ -223,7 +233,7 @@ TEST(BreakScatterTest, PlainScatterLeavesOrdersAlone) {
     SetMoving(t, 0, 1.0f, D, D, 15);
     host.randoms.assign(15, 4);
     table::BreakScatter(t, host, 10);
-    EXPECT_EQ(t.Motion.Motion[2].steps, 15);  // min(15, 2t)
+    EXPECT_EQ(t.Motion.Motion[2].steps, 15); // min(15, 2t)
     EXPECT_EQ(t.Motion.Motion[4].steps, 10);
     EXPECT_EQ(t.Motion.Motion[2].order, 0);
     EXPECT_EQ(t.Motion.Motion[2].dirY, -D);

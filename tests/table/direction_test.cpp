@@ -27,21 +27,17 @@ TEST_P(DirectionFromPointsTest, GivesSlopeAndSigns) {
     EXPECT_EQ(d.horizontal, c.horizontal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DirectionFromPointsTest, ::testing::Values(
-    DirCase{5, 5, 5, 5, 0.0f, D, -D, true},            // same point: horizontal, then too short in x
-    DirCase{0, 0, 100, 0, 32767.0f, D, D, true},
-    DirCase{0, 0, -100, 0, 32767.0f, -D, -D, true},    // positive slope with dx <= 0
-    DirCase{0, 0, 1, 0, 0.0f, D, -D, true},            // |dx| < 2 wins over horizontal
-    DirCase{0, 0, 0, 100, 0.0f, D, D, false},
-    DirCase{0, 0, 0, -100, 0.0f, D, -D, false},
-    DirCase{0, 0, 3, 100, 0.0f, D, D, false},          // |slope| = 0.03 counts as vertical
-    DirCase{0, 0, 4, 100, 0.04f, D, D, false},
-    DirCase{0, 0, 100, 100, 1.0f, D, D, false},
-    DirCase{0, 0, -100, -100, 1.0f, D, -D, false},
-    DirCase{0, 0, 100, -100, -1.0f, D, -D, false},
-    DirCase{0, 0, -100, 100, -1.0f, D, D, false},
-    DirCase{10, 20, 410, 120, 4.0f, D, D, false}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DirectionFromPointsTest,
+    ::testing::Values(DirCase{5, 5, 5, 5, 0.0f, D, -D, true}, // same point: horizontal, then too short in x
+                      DirCase{0, 0, 100, 0, 32767.0f, D, D, true},
+                      DirCase{0, 0, -100, 0, 32767.0f, -D, -D, true}, // positive slope with dx <= 0
+                      DirCase{0, 0, 1, 0, 0.0f, D, -D, true},         // |dx| < 2 wins over horizontal
+                      DirCase{0, 0, 0, 100, 0.0f, D, D, false}, DirCase{0, 0, 0, -100, 0.0f, D, -D, false},
+                      DirCase{0, 0, 3, 100, 0.0f, D, D, false}, // |slope| = 0.03 counts as vertical
+                      DirCase{0, 0, 4, 100, 0.04f, D, D, false}, DirCase{0, 0, 100, 100, 1.0f, D, D, false},
+                      DirCase{0, 0, -100, -100, 1.0f, D, -D, false}, DirCase{0, 0, 100, -100, -1.0f, D, -D, false},
+                      DirCase{0, 0, -100, 100, -1.0f, D, D, false}, DirCase{10, 20, 410, 120, 4.0f, D, D, false}));
 
 TEST(DirectionTest, StateVersionSetsHorizontalMove) {
     table::TableState t;
@@ -54,20 +50,27 @@ TEST(DirectionTest, StateVersionSetsHorizontalMove) {
 }
 
 TEST(SlopeToAngleTest, Boundaries) {
-    struct { float slope, angle; } const kCases[] = {
-        {0.004f, 1.5707963f}, {-0.004f, 1.5707963f}, {0.0f, 1.5707963f},
-        {0.006f, -1.5648f}, {0.005f, static_cast<float>(-std::atan(1.0 / 0.005f))},
-        {1.0f, -0.78539819f}, {-1.0f, 0.78539819f}, {32767.0f, static_cast<float>(-std::atan(1.0 / 32767.0))},
+    struct {
+        float slope, angle;
+    } const kCases[] = {
+        {0.004f, 1.5707963f},
+        {-0.004f, 1.5707963f},
+        {0.0f, 1.5707963f},
+        {0.006f, -1.5648f},
+        {0.005f, static_cast<float>(-std::atan(1.0 / 0.005f))},
+        {1.0f, -0.78539819f},
+        {-1.0f, 0.78539819f},
+        {32767.0f, static_cast<float>(-std::atan(1.0 / 32767.0))},
     };
     for (const auto& c : kCases) EXPECT_NEAR(table::SlopeToAngle(c.slope), c.angle, 1e-4) << c.slope;
 }
 
 TEST(RotateSlopeTest, TurnsAndWraps) {
-    EXPECT_NEAR(table::RotateSlope(1.0f, 0.0f), 1.0f, 1e-6);             // t = pi/4
+    EXPECT_NEAR(table::RotateSlope(1.0f, 0.0f), 1.0f, 1e-6); // t = pi/4
     // t = 0.5 + pi/4 + pi/2 > pi/2 folds to pi/2 - t.
     EXPECT_NEAR(table::RotateSlope(-1.0f, 0.5f), 1.0 / std::tan(1.5707963 - (0.5 + 0.78539816 + 1.5707963)), 1e-4);
-    EXPECT_FLOAT_EQ(table::RotateSlope(0.0f, -1.5707963f), 10000.0f);    // |t| < 0.01
-    EXPECT_NEAR(table::RotateSlope(0.0f, 0.2617994f), -3.7320508f, 1e-4);   // folds to -15 degrees
+    EXPECT_FLOAT_EQ(table::RotateSlope(0.0f, -1.5707963f), 10000.0f);     // |t| < 0.01
+    EXPECT_NEAR(table::RotateSlope(0.0f, 0.2617994f), -3.7320508f, 1e-4); // folds to -15 degrees
 }
 
 TEST(PointBeyondTest, AwayTowardsAndGuards) {

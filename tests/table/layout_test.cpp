@@ -29,24 +29,25 @@ TEST_P(SelectBallSizeTest, SnapsTheDiameter) {
     EXPECT_FLOAT_EQ(g.DisplayScale, c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SelectBallSizeTest, ::testing::Values(
-    SizeCase{100, 12000, 16, 150, 1.1f},   // n clamped up to 15
-    SizeCase{416, 12000, 16, 150, 1.1f},   // n = 15
-    SizeCase{436, 12000, 16, 170, 1.2f},   // 160
-    SizeCase{476, 12000, 16, 170, 1.2f},   // 180
-    SizeCase{496, 12000, 16, 210, 1.3f},   // 190
-    SizeCase{516, 12000, 16, 210, 1.3f},   // 200
-    SizeCase{556, 12000, 16, 250, 1.5f},   // 220
-    SizeCase{616, 12000, 16, 250, 1.5f},   // 250
-    SizeCase{636, 12000, 16, 280, 1.6f},   // 260
-    SizeCase{656, 12000, 16, 280, 1.6f},   // 270
-    SizeCase{696, 12000, 16, 290, 1.6f},   // 290 stays
-    SizeCase{716, 12000, 16, 300, 1.6f},   // 300 stays
-    SizeCase{5000, 12000, 16, 300, 1.6f},  // n clamped down to 30
-    SizeCase{616, 9990, 16, 280, 1.6f},    // a narrow window adds 1: 250 + 10
-    SizeCase{416, 10000, 16, 150, 1.1f},   // 10000 is not narrow
-    SizeCase{516, 12000, 32, 210, 1.3f}   // u = 32: t = 77, n = (516 - 38 - 96) / 20 = 19
-));
+INSTANTIATE_TEST_SUITE_P(Table, SelectBallSizeTest,
+                         ::testing::Values(SizeCase{100, 12000, 16, 150, 1.1f},  // n clamped up to 15
+                                           SizeCase{416, 12000, 16, 150, 1.1f},  // n = 15
+                                           SizeCase{436, 12000, 16, 170, 1.2f},  // 160
+                                           SizeCase{476, 12000, 16, 170, 1.2f},  // 180
+                                           SizeCase{496, 12000, 16, 210, 1.3f},  // 190
+                                           SizeCase{516, 12000, 16, 210, 1.3f},  // 200
+                                           SizeCase{556, 12000, 16, 250, 1.5f},  // 220
+                                           SizeCase{616, 12000, 16, 250, 1.5f},  // 250
+                                           SizeCase{636, 12000, 16, 280, 1.6f},  // 260
+                                           SizeCase{656, 12000, 16, 280, 1.6f},  // 270
+                                           SizeCase{696, 12000, 16, 290, 1.6f},  // 290 stays
+                                           SizeCase{716, 12000, 16, 300, 1.6f},  // 300 stays
+                                           SizeCase{5000, 12000, 16, 300, 1.6f}, // n clamped down to 30
+                                           SizeCase{616, 9990, 16, 280, 1.6f},   // a narrow window adds 1: 250 + 10
+                                           SizeCase{416, 10000, 16, 150, 1.1f},  // 10000 is not narrow
+                                           SizeCase{516, 12000, 32, 210, 1.3f}
+                                           // u = 32: t = 77, n = (516 - 38 - 96) / 20 = 19
+                                           ));
 
 TEST(LayoutTest, TableAndPocketsFor800By600) {
     table::TableState t = tabletest::LaidOutTable(250);
@@ -81,10 +82,12 @@ TEST(LayoutTest, RackPointsLeftFromTheApex) {
     table::Point pos[table::BallSlots];
     table::PlaceRack(t.Geometry, pos);
     const int s = 260;
-    const table::Point apex = {5751, 3262};  // x0 = int(7584 * 0.75 + 188 - 125)
+    const table::Point apex = {5751, 3262}; // x0 = int(7584 * 0.75 + 188 - 125)
     EXPECT_EQ(pos[1], apex);
-    struct { int ball, dx, dy; } const kCases[] = {
-        {2, 4 * s, 2 * s}, {3, 4 * s, -2 * s}, {6, 4 * s, -s}, {7, s, s / 2}, {8, s, -s / 2},
+    struct {
+        int ball, dx, dy;
+    } const kCases[] = {
+        {2, 4 * s, 2 * s},     {3, 4 * s, -2 * s},      {6, 4 * s, -s}, {7, s, s / 2},       {8, s, -s / 2},
         {9, 3 * s, 3 * s / 2}, {10, 3 * s, -3 * s / 2}, {12, 2 * s, 0}, {15, 3 * s, -s / 2},
     };
     for (const auto& c : kCases)

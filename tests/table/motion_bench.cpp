@@ -15,7 +15,9 @@ public:
     uint32_t now = 1000;
     int draw = 0;
     uint32_t Ticks() override { return now; }
-    void Delay(int ms) override { if (ms > 0) now += static_cast<uint32_t>(ms); }
+    void Delay(int ms) override {
+        if (ms > 0) now += static_cast<uint32_t>(ms);
+    }
     void PlayEffect(table::SoundEvent) override {}
     void DrawBall(int, int, int) override {}
     void EraseBall(int, int) override {}
@@ -25,7 +27,9 @@ public:
     void CheckGameEnd() override {}
     void RefreshHands() override {}
     int ScatterRandom() override { return (draw++ * 37 + 11) % 100; }
-    void PassEnded(int calls) override { if (calls == 0) now += 1; }
+    void PassEnded(int calls) override {
+        if (calls == 0) now += 1;
+    }
 };
 
 table::TableState Table() {
@@ -78,7 +82,7 @@ void BM_RunMotionLongCushionShot(benchmark::State& state) {
     for (int i = 1; i <= table::LastBall; ++i) t.Document.BallPos[i] = {table::OffTable, 1};
     t.Document.BallPos[0] = {1000, 3000};
     t.Shot.SideSpin = 1;
-    Fire(t, {0, 3300}, static_cast<int>(100 * 1.5f));  // a shallow path, cushion after cushion
+    Fire(t, {0, 3300}, static_cast<int>(100 * 1.5f)); // a shallow path, cushion after cushion
     RunShots(state, t);
 }
 BENCHMARK(BM_RunMotionLongCushionShot)->Unit(benchmark::kMicrosecond);

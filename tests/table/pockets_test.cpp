@@ -7,11 +7,11 @@
 
 namespace {
 
+using table::OffTable;
+using table::Point;
 using tabletest::LaidOutTable;
 using tabletest::PutCentre;
 using tabletest::RecordingHost;
-using table::OffTable;
-using table::Point;
 
 constexpr int D = 250;
 constexpr int R = 125;
@@ -19,14 +19,13 @@ constexpr int R = 125;
 TEST(PocketTestTest, ZonesAndBoundaries) {
     // CushionRect (550, 1510, 7450, 5180); c = 187; corner zones x < 644 / x > 7356 and
     // y < 1604 / y > 5086; middle pockets 3850..4150 on the cushion line only.
-    struct { int x, y, pocket; } const kCases[] = {
-        {643, 1603, 1}, {644, 1603, 0}, {643, 1604, 0},
-        {643, 5087, 2}, {643, 5086, 0},
-        {7357, 5087, 3}, {7356, 5087, 0},
-        {7357, 1603, 4}, {7357, 1604, 0},
-        {3850, 1510, 5}, {4150, 1510, 5}, {3849, 1510, 0}, {4151, 1510, 0}, {4000, 1511, 0},
-        {4000, 5180, 6}, {3850, 5180, 6}, {4000, 5179, 0}, {4151, 5180, 0},
-        {600, 3000, 0},  // a short cushion has no pocket
+    struct {
+        int x, y, pocket;
+    } const kCases[] = {
+        {643, 1603, 1},  {644, 1603, 0},  {643, 1604, 0},  {643, 5087, 2},  {643, 5086, 0},
+        {7357, 5087, 3}, {7356, 5087, 0}, {7357, 1603, 4}, {7357, 1604, 0}, {3850, 1510, 5},
+        {4150, 1510, 5}, {3849, 1510, 0}, {4151, 1510, 0}, {4000, 1511, 0}, {4000, 5180, 6},
+        {3850, 5180, 6}, {4000, 5179, 0}, {4151, 5180, 0}, {600, 3000, 0}, // a short cushion has no pocket
     };
     table::TableState t = LaidOutTable(D);
     for (const auto& c : kCases) {
@@ -125,7 +124,7 @@ TEST_F(RespotTest, FreeSpot) {
 }
 
 TEST_F(RespotTest, SearchesUpBeforeDown) {
-    PutCentre(t, 1, 2084, 3324);  // blocks the spot and the points within 270 of it
+    PutCentre(t, 1, 2084, 3324); // blocks the spot and the points within 270 of it
     Pocket(7);
     table::RespotPocketed(t, 2, nullptr);
     EXPECT_EQ(t.Document.BallPos[7], (Point{2084 - R, 3324 - 3 * R - R}));
@@ -156,27 +155,31 @@ TEST_F(RespotTest, ModeThreeKeepsBallsTheHandHeld) {
 
 TEST(PlacementTest, IsOccupiedNeedsMoreThanTenEachWay) {
     table::TableState t = LaidOutTable(D);
-    t.Document.BallPos[4] = {1000, 1000};  // square 1000..1280
+    t.Document.BallPos[4] = {1000, 1000}; // square 1000..1280
     t.Shot.CurrentBall = 0;
-    struct { int cx, cy; bool occupied; } const kCases[] = {
-        {1394, 1125, true}, {1395, 1125, false},   // overlap 11 / 10 wide
+    struct {
+        int cx, cy;
+        bool occupied;
+    } const kCases[] = {
+        {1394, 1125, true}, {1395, 1125, false}, // overlap 11 / 10 wide
         {1125, 1394, true}, {1125, 1395, false},
-        {856, 1125, true}, {855, 1125, false},     // from the left: (cx + 155) - 1000
+        {856, 1125, true},  {855, 1125, false}, // from the left: (cx + 155) - 1000
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(table::IsOccupied(t, c.cx, c.cy), c.occupied) << c.cx << "," << c.cy;
-    t.Shot.CurrentBall = 4;  // a ball never blocks itself
+    for (const auto& c : kCases) EXPECT_EQ(table::IsOccupied(t, c.cx, c.cy), c.occupied) << c.cx << "," << c.cy;
+    t.Shot.CurrentBall = 4; // a ball never blocks itself
     EXPECT_FALSE(table::IsOccupied(t, 1125, 1125));
 }
 
 TEST(PlacementTest, OutsideCushionsCountsRightAndBottomEdgesOutside) {
     table::TableState t = LaidOutTable(D);
-    struct { int x, y; bool outside; } const kCases[] = {
-        {550, 1510, false}, {7449, 5179, false}, {7450, 3000, true}, {3000, 5180, true},
-        {549, 3000, true}, {3000, 1509, true},
+    struct {
+        int x, y;
+        bool outside;
+    } const kCases[] = {
+        {550, 1510, false}, {7449, 5179, false}, {7450, 3000, true},
+        {3000, 5180, true}, {549, 3000, true},   {3000, 1509, true},
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(table::OutsideCushions(t, c.x, c.y), c.outside) << c.x << "," << c.y;
+    for (const auto& c : kCases) EXPECT_EQ(table::OutsideCushions(t, c.x, c.y), c.outside) << c.x << "," << c.y;
 }
 
 } // namespace

@@ -94,9 +94,9 @@ TEST(RunMotionTest, AnyPositionEndsOnTheCloth) {
             const int kind = uniform(0, 9);
             if (b > 0 && kind == 0) {
                 t.Document.BallPos[b] = {table::OffTable, uniform(1, 2)};
-            } else if (kind == 1) {  // beyond the cushions
+            } else if (kind == 1) { // beyond the cushions
                 PutCentre(t, b, uniform(cr.left - 400, cr.right + 400), uniform(cr.top - 400, cr.bottom + 400));
-            } else if (kind == 2 && b > 0) {  // pressed against the previous ball
+            } else if (kind == 2 && b > 0) { // pressed against the previous ball
                 const table::Point p = t.Document.BallPos[b - 1];
                 t.Document.BallPos[b] = {p.x + uniform(-120, 120), p.y + uniform(-120, 120)};
             } else {
@@ -113,8 +113,8 @@ TEST(RunMotionTest, AnyPositionEndsOnTheCloth) {
         for (int i = 0; i < 15; ++i) host.randoms.push_back(uniform(0, 99));
         for (int b = 0; b <= table::LastBall; ++b) t.Motion.ShotStartPos[b] = t.Document.BallPos[b];
         const table::Point cue = t.Document.BallPos[0];
-        const table::Direction dir = table::DirectionFromPoints(
-            t, uniform(0, 8000), uniform(960, 6000), cue.x + D / 2, cue.y + D / 2);
+        const table::Direction dir =
+            table::DirectionFromPoints(t, uniform(0, 8000), uniform(960, 6000), cue.x + D / 2, cue.y + D / 2);
         SetMoving(t, 0, dir.slope, dir.dirX, dir.dirY, uniform(1, 300) * 3 / 2);
 
         ASSERT_NO_THROW(table::RunMotion(t, host)) << "shot " << shot;
@@ -148,8 +148,9 @@ TEST(RunMotionTest, DegenerateTablesStillEnd) {
         for (int i = 0; i < 15; ++i) host.randoms.push_back(uniform(0, 99));
         t.Shot.BreakShot = true;
         for (int b = 0; b <= table::LastBall; ++b) t.Motion.ShotStartPos[b] = t.Document.BallPos[b];
-        const table::Direction dir = table::DirectionFromPoints(
-            t, uniform(-1000000, 1000000), uniform(-1000000, 1000000), t.Document.BallPos[0].x, t.Document.BallPos[0].y);
+        const table::Direction dir =
+            table::DirectionFromPoints(t, uniform(-1000000, 1000000), uniform(-1000000, 1000000),
+                                       t.Document.BallPos[0].x, t.Document.BallPos[0].y);
         SetMoving(t, 0, dir.slope, dir.dirX, dir.dirY, 1600);
         ASSERT_NO_THROW(table::RunMotion(t, host)) << "shot " << shot;
     }

@@ -20,7 +20,10 @@ class RecordingHost : public table::TableHost {
 public:
     uint32_t now = 1000;
     std::vector<int> effects;
-    struct Drawn { int x, y, ball; uint32_t tick; };
+    struct Drawn {
+        int x, y, ball;
+        uint32_t tick;
+    };
     std::vector<Drawn> drawn;
     std::vector<int> pocketedBalls;
     int abnormalMessages = 0;
@@ -32,16 +35,21 @@ public:
     size_t nextRandom = 0;
     long stepCalls = 0;
     long passes = 0;
-    long passLimit = 0;  // 0: no limit; otherwise passes beyond it count as a hang
+    long passLimit = 0; // 0: no limit; otherwise passes beyond it count as a hang
 
     uint32_t Ticks() override { return now; }
-    void Delay(int ms) override { if (ms > 0) now += static_cast<uint32_t>(ms); }
+    void Delay(int ms) override {
+        if (ms > 0) now += static_cast<uint32_t>(ms);
+    }
     void PlayEffect(table::SoundEvent e) override { effects.push_back(e); }
     void DrawBall(int x, int y, int ball) override { drawn.push_back({x, y, ball, now}); }
     void EraseBall(int, int) override {}
     void DrawPocketedBall(int ball, int, int, int, int, int) override { pocketedBalls.push_back(ball); }
     void ShowAbnormalPosition() override { ++abnormalMessages; }
-    bool RemoveMatchingCards(int) override { ++removeCalls; return allowCards; }
+    bool RemoveMatchingCards(int) override {
+        ++removeCalls;
+        return allowCards;
+    }
     void CheckGameEnd() override { ++gameEndChecks; }
     void RefreshHands() override { ++handRefreshes; }
     int ScatterRandom() override { return nextRandom < randoms.size() ? randoms[nextRandom++] : 0; }

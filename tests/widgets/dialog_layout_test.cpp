@@ -14,22 +14,29 @@ namespace {
 
 using widgets::ControlKind;
 
-TEST(DialogLayout, DialogUnitsBecomePixelsByTheBaseUnits)
-{
-    struct Case { widgets::BaseUnits u; int x, y, w, h; QRect want; };
+TEST(DialogLayout, DialogUnitsBecomePixelsByTheBaseUnits) {
+    struct Case {
+        widgets::BaseUnits u;
+        int x, y, w, h;
+        QRect want;
+    };
     const Case cases[] = {
         {{8, 16}, 49, 94, 40, 14, {98, 188, 80, 28}},
-        {{7, 15}, 138, 12, 114, 79, {241, 22, 199, 148}},  // truncated, not rounded
+        {{7, 15}, 138, 12, 114, 79, {241, 22, 199, 148}}, // truncated, not rounded
         {{10, 19}, 3, 1, 5, 3, {7, 2, 12, 7}},
     };
     for (const Case& c : cases) EXPECT_EQ(widgets::MapDialogRect(c.u, c.x, c.y, c.w, c.h), c.want);
 }
 
-TEST(DialogLayout, TemplatesKeepTheUnitsOfTheirFaceAndTheStandInFitsItsCell)
-{
-    struct Case { const char* face; int points; widgets::BaseUnits units; const char* family; };
+TEST(DialogLayout, TemplatesKeepTheUnitsOfTheirFaceAndTheStandInFitsItsCell) {
+    struct Case {
+        const char* face;
+        int points;
+        widgets::BaseUnits units;
+        const char* family;
+    };
     const Case cases[] = {
-        {"ＭＳ Ｐ明朝", 11, {7, 15}, "IPAPMincho"},  // the shot bar's units
+        {"ＭＳ Ｐ明朝", 11, {7, 15}, "IPAPMincho"}, // the shot bar's units
         {"標準明朝", 12, {8, 16}, "IPAMincho"},
         {"ＭＳ 明朝", 14, {10, 19}, "IPAMincho"},
         {"System", 12, {8, 16}, "IPAPGothic"},
@@ -44,15 +51,12 @@ TEST(DialogLayout, TemplatesKeepTheUnitsOfTheirFaceAndTheStandInFitsItsCell)
 }
 
 constexpr widgets::ControlTemplate kControls[] = {
-    {7, ControlKind::RadioButton, "A", 4, 20, 30, 10},
-    {8, ControlKind::RadioButton, "B", 40, 20, 30, 10},
-    {6, ControlKind::GroupBox, "Group", 2, 12, 90, 24},
-    {9, ControlKind::PictureButton, "GIRL", 4, 40, 20, 20, true},
+    {7, ControlKind::RadioButton, "A", 4, 20, 30, 10},     {8, ControlKind::RadioButton, "B", 40, 20, 30, 10},
+    {6, ControlKind::GroupBox, "Group", 2, 12, 90, 24},    {9, ControlKind::PictureButton, "GIRL", 4, 40, 20, 20, true},
     {1, ControlKind::DefaultButton, "OK", 60, 50, 30, 12},
 };
 
-TEST(DialogLayout, ControlsAreMadeAtTheirPlacesAndFoundByTheirIds)
-{
+TEST(DialogLayout, ControlsAreMadeAtTheirPlacesAndFoundByTheirIds) {
     const widgets::DialogTemplate t{1, 100, 80, "標準明朝", 12, "Title", 0, kControls};
     widgets::CTemplateDialog dialog(t, nullptr, widgetstest::GamePictureSizes());
     const widgets::BaseUnits& u = dialog.Units();
@@ -71,12 +75,11 @@ TEST(DialogLayout, ControlsAreMadeAtTheirPlacesAndFoundByTheirIds)
     dialog.CheckRadioButton(7, 8, 8);
     EXPECT_FALSE(dialog.Control<QRadioButton>(7)->isChecked());
     EXPECT_TRUE(dialog.Control<QRadioButton>(8)->isChecked());
-    dialog.CheckRadioButton(7, 8, 11);  // outside: none checked
+    dialog.CheckRadioButton(7, 8, 11); // outside: none checked
     EXPECT_FALSE(dialog.Control<QRadioButton>(8)->isChecked());
 }
 
-TEST(DialogLayout, ACaptionLessDialogDrawsItsFrameAroundTheClientArea)
-{
+TEST(DialogLayout, ACaptionLessDialogDrawsItsFrameAroundTheClientArea) {
     const widgets::DialogTemplate t{2, 100, 80, "System", 12, nullptr, 5, kControls};
     widgets::CTemplateDialog dialog(t, nullptr);
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);

@@ -11,8 +11,7 @@
 
 namespace widgetstest {
 
-inline widgets::PictureLookup FakePictures(std::map<std::string, QSize> sizes)
-{
+inline widgets::PictureLookup FakePictures(std::map<std::string, QSize> sizes) {
     return [sizes](std::string_view name) {
         const auto it = sizes.find(std::string(name));
         if (it == sizes.end()) return QImage();
@@ -25,10 +24,9 @@ inline widgets::PictureLookup FakePictures(std::map<std::string, QSize> sizes)
 }
 
 // The sizes the game's pictures have.
-inline widgets::PictureLookup GamePictureSizes()
-{
-    return FakePictures({{"MANU", {200, 161}}, {"SHU", {120, 68}}, {"GIRLU", {96, 144}},
-                         {"BOYU", {95, 152}}, {"TEACHERU", {95, 146}}});
+inline widgets::PictureLookup GamePictureSizes() {
+    return FakePictures(
+        {{"MANU", {200, 161}}, {"SHU", {120, 68}}, {"GIRLU", {96, 144}}, {"BOYU", {95, 152}}, {"TEACHERU", {95, 146}}});
 }
 
 } // namespace widgetstest

@@ -11,9 +11,14 @@ namespace {
 
 using widgets::CPictureButton;
 
-TEST(PictureButton, AttachingResizesTheButtonToItsPictureAndKeepsItsPlace)
-{
-    struct Case { const char* caption; bool byCaption; const char* name; QSize want; bool found; };
+TEST(PictureButton, AttachingResizesTheButtonToItsPictureAndKeepsItsPlace) {
+    struct Case {
+        const char* caption;
+        bool byCaption;
+        const char* name;
+        QSize want;
+        bool found;
+    };
     const Case cases[] = {
         {"MAN", true, nullptr, {200, 161}, true},
         {"SH", true, nullptr, {120, 68}, true},
@@ -35,14 +40,12 @@ TEST(PictureButton, AttachingResizesTheButtonToItsPictureAndKeepsItsPlace)
     }
 }
 
-QImage Shown(QWidget& w)
-{
+QImage Shown(QWidget& w) {
     QApplication::processEvents();
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(PictureButton, PressedFocusedAndDisabledShowTheNormalPicture)
-{
+TEST(PictureButton, PressedFocusedAndDisabledShowTheNormalPicture) {
     QWidget dialog;
     dialog.resize(300, 300);
     CPictureButton button("GIRL", &dialog, widgetstest::GamePictureSizes());
@@ -60,8 +63,7 @@ TEST(PictureButton, PressedFocusedAndDisabledShowTheNormalPicture)
     EXPECT_EQ(Shown(button), normal) << "disabled";
 }
 
-TEST(PictureButton, AMissingPictureDrawsNothingAndAnEarlierOneGoes)
-{
+TEST(PictureButton, AMissingPictureDrawsNothingAndAnEarlierOneGoes) {
     QWidget dialog;
     dialog.resize(200, 200);
     QPalette p = dialog.palette();
@@ -77,8 +79,7 @@ TEST(PictureButton, AMissingPictureDrawsNothingAndAnEarlierOneGoes)
     button.setDown(true);
     const QImage shown = Shown(button);
     for (int y = 0; y < shown.height(); y += 7)
-        for (int x = 0; x < shown.width(); x += 7)
-            ASSERT_EQ(shown.pixel(x, y), qRgb(1, 2, 3)) << x << "," << y;
+        for (int x = 0; x < shown.width(); x += 7) ASSERT_EQ(shown.pixel(x, y), qRgb(1, 2, 3)) << x << "," << y;
 }
 
 } // namespace

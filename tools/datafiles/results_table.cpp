@@ -97,8 +97,7 @@ bool LayOutResults(std::string_view table, std::string& file, std::string& error
     char field[16];
     for (const Group& g : groups) {
         if (g.records.size() != size_t(kRecordsPerGroup)) {
-            error = "group " + std::to_string(g.header) + " must hold " + std::to_string(kRecordsPerGroup) +
-                    " records";
+            error = "group " + std::to_string(g.header) + " must hold " + std::to_string(kRecordsPerGroup) + " records";
             return false;
         }
         std::snprintf(field, sizeof field, "%5d", g.header);

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
            "#include \"setup/icon_data.h\"\n\nnamespace setup {\n\nnamespace {\nconst unsigned char kPng[] = {";
     for (int i = 0; i < png.size(); ++i)
         out << (i % 16 ? " " : "\n    ") << int(static_cast<unsigned char>(png[i])) << ",";
-    out << "\n};\n} // namespace\n\nstd::string IconPng() { return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng); }\n\n"
+    out << "\n};\n} // namespace\n\nstd::string IconPng() { return std::string(reinterpret_cast<const char*>(kPng), "
+           "sizeof kPng); }\n\n"
            "} // namespace setup\n";
     return out ? 0 : 1;
 }

@@ -17,8 +17,7 @@ constexpr int kCardWidth = 71, kCardHeight = 96;
 const QColor kRed(204, 0, 0), kBlack(0, 0, 0), kCorner(192, 192, 192);
 
 // Suit shapes in a box of [-1, 1] both ways; suit 0 clubs, 1 diamonds, 2 hearts, 3 spades.
-QPainterPath SuitShape(int suit)
-{
+QPainterPath SuitShape(int suit) {
     // Pieces are united, so that overlapping pieces of either winding stay filled.
     QPainterPath path;
     auto circle = [&](double x, double y, double r) {
@@ -40,9 +39,7 @@ QPainterPath SuitShape(int suit)
         circle(0, -0.05, 0.32);
         polygon({QPointF(0, -0.1), QPointF(-0.32, 1), QPointF(0.32, 1)});
         break;
-    case 1:
-        polygon({QPointF(0, -1), QPointF(0.74, 0), QPointF(0, 1), QPointF(-0.74, 0)});
-        break;
+    case 1: polygon({QPointF(0, -1), QPointF(0.74, 0), QPointF(0, 1), QPointF(-0.74, 0)}); break;
     case 2:
         circle(-0.47, -0.4, 0.5);
         circle(0.47, -0.4, 0.5);
@@ -58,27 +55,23 @@ QPainterPath SuitShape(int suit)
     return path;
 }
 
-void Pip(QPainter& p, int suit, QPointF centre, double size, bool upsideDown = false)
-{
+void Pip(QPainter& p, int suit, QPointF centre, double size, bool upsideDown = false) {
     p.save();
     p.translate(centre);
-    if (upsideDown)
-        p.rotate(180);
+    if (upsideDown) p.rotate(180);
     p.scale(size / 2, size / 2);
     p.setPen(Qt::NoPen);
     p.drawPath(SuitShape(suit));
     p.restore();
 }
 
-const char* RankText(int rank)
-{
+const char* RankText(int rank) {
     static constexpr const char* kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return kRanks[rank];
 }
 
 // A corner index: the rank over a small suit, centred on x.
-void Index(QPainter& p, int suit, int rank, double x, double top, bool upsideDown)
-{
+void Index(QPainter& p, int suit, int rank, double x, double top, bool upsideDown) {
     p.save();
     if (upsideDown) {
         p.translate(x, top);
@@ -99,9 +92,10 @@ void Index(QPainter& p, int suit, int rank, double x, double top, bool upsideDow
 }
 
 // Pip centres of the number cards, in a box from (0, 0) to (2, 6): columns 0..2, rows 0..6.
-struct PipPlace { double column, row; };
-std::vector<PipPlace> PipLayout(int count)
-{
+struct PipPlace {
+    double column, row;
+};
+std::vector<PipPlace> PipLayout(int count) {
     switch (count) {
     case 2: return {{1, 0}, {1, 6}};
     case 3: return {{1, 0}, {1, 3}, {1, 6}};
@@ -115,22 +109,19 @@ std::vector<PipPlace> PipLayout(int count)
     }
 }
 
-QImage Blank()
-{
+QImage Blank() {
     QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
     image.fill(kCorner);
     return image;
 }
 
-void Outline(QPainter& p, const QColor& fill)
-{
+void Outline(QPainter& p, const QColor& fill) {
     p.setPen(QPen(QColor(70, 70, 70), 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 5, 5);
 }
 
-QImage Face(int suit, int rank)
-{
+QImage Face(int suit, int rank) {
     QImage image = Blank();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -173,8 +164,7 @@ QImage Face(int suit, int rank)
     return image;
 }
 
-QImage Back()
-{
+QImage Back() {
     QImage image = Blank();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -201,8 +191,7 @@ QImage Back()
 
 } // namespace
 
-void MakeCards(std::vector<Picture>& out)
-{
+void MakeCards(std::vector<Picture>& out) {
     static std::array<std::string, 52> names;
     static constexpr const char* kSuits[4] = {"clubs", "diamonds", "hearts", "spades"};
     for (int card = 1; card <= 52; ++card) {

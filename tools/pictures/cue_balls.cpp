@@ -6,8 +6,7 @@
 
 namespace pictures {
 
-void PaintCueBall(QImage& image, int left, int top, int size, int markPhase)
-{
+void PaintCueBall(QImage& image, int left, int top, int size, int markPhase) {
     const double radius = size / 2.0;
     const double cx = left + radius, cy = top + radius;
     // The light comes from the upper left, so the grey gathers toward the lower right rim.
@@ -16,8 +15,7 @@ void PaintCueBall(QImage& image, int left, int top, int size, int markPhase)
         for (int x = left; x < left + size; ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
             const double d = std::sqrt(dx * dx + dy * dy);
-            if (d > radius)
-                continue;
+            if (d > radius) continue;
             QRgb colour;
             if (d > radius - 1.0) {
                 colour = qRgb(0, 0, 0);
@@ -30,25 +28,23 @@ void PaintCueBall(QImage& image, int left, int top, int size, int markPhase)
                 const double inner = radius - 3.0, halfWidth = 1.1;
                 bool mark = false;
                 switch (markPhase) {
-                case 0: mark = dy > inner && std::abs(dx) < halfWidth; break;   // bottom
-                case 1: mark = dx < -inner && std::abs(dy) < halfWidth; break;  // left
-                case 2: mark = dy < -inner && std::abs(dx) < halfWidth; break;  // top
-                case 3: mark = dx > inner && std::abs(dy) < halfWidth; break;   // right
+                case 0: mark = dy > inner && std::abs(dx) < halfWidth; break;  // bottom
+                case 1: mark = dx < -inner && std::abs(dy) < halfWidth; break; // left
+                case 2: mark = dy < -inner && std::abs(dx) < halfWidth; break; // top
+                case 3: mark = dx > inner && std::abs(dy) < halfWidth; break;  // right
                 default: break;
                 }
-                if (mark)
-                    colour = qRgb(255, 0, 0);
+                if (mark) colour = qRgb(255, 0, 0);
             }
             image.setPixel(x, y, 0xFF000000u | colour);
         }
     }
 }
 
-void MakeCueBalls(std::vector<Picture>& out)
-{
+void MakeCueBalls(std::vector<Picture>& out) {
     struct Scale {
         int size;
-        int ids[4];  // phase 0 (mark at the bottom), 1 (left), 2 (top), 3 (right)
+        int ids[4]; // phase 0 (mark at the bottom), 1 (left), 2 (top), 3 (right)
         const char* names[4];
     };
     static constexpr Scale kScales[] = {

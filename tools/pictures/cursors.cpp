@@ -10,31 +10,17 @@ namespace pictures {
 namespace {
 
 constexpr LetterColour kCursorLetters[] = {
-    {'k', qRgb(0, 0, 0)}, {'w', qRgb(255, 255, 255)},
+    {'k', qRgb(0, 0, 0)},
+    {'w', qRgb(255, 255, 255)},
 };
 
 // A pointing hand; the tip of the index finger is the hot spot (12, 1).
 constexpr const char* kHand[] = {
-    "           kk",
-    "          kwwk",
-    "          kwwk",
-    "          kwwk",
-    "          kwwk",
-    "          kwwkkk",
-    "          kwwkwwkkk",
-    "          kwwkwwkwwkk",
-    "       kk kwwkwwkwwkwk",
-    "      kwwkkwwwwwwwwkwwk",
-    "      kwwwkwwwwwwwwwwwk",
-    "       kwwkwwwwwwwwwwwk",
-    "        kwwwwwwwwwwwwwk",
-    "        kwwwwwwwwwwwwk",
-    "         kwwwwwwwwwwwk",
-    "         kwwwwwwwwwwk",
-    "          kwwwwwwwwwk",
-    "          kwwwwwwwwk",
-    "           kwwwwwwwk",
-    "           kkkkkkkkk",
+    "           kk",           "          kwwk",          "          kwwk",          "          kwwk",
+    "          kwwk",          "          kwwkkk",        "          kwwkwwkkk",     "          kwwkwwkwwkk",
+    "       kk kwwkwwkwwkwk",  "      kwwkkwwwwwwwwkwwk", "      kwwwkwwwwwwwwwwwk", "       kwwkwwwwwwwwwwwk",
+    "        kwwwwwwwwwwwwwk", "        kwwwwwwwwwwwwk",  "         kwwwwwwwwwwwk",  "         kwwwwwwwwwwk",
+    "          kwwwwwwwwwk",   "          kwwwwwwwwk",    "           kwwwwwwwk",    "           kkkkkkkkk",
 };
 
 // A thin plus sign, 10 x 10, crossing at the hot spot (5, 4).
@@ -42,8 +28,7 @@ constexpr const char* kPushCross[] = {
     "     k", "     k", "     k", "     k", "kkkkkkkkkk", "     k", "     k", "     k", "     k", "     k",
 };
 
-QImage Hourglass()
-{
+QImage Hourglass() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const QRgb black = qRgb(0, 0, 0), gold = qRgb(230, 180, 30), silver = qRgb(192, 192, 192),
@@ -71,8 +56,7 @@ QImage Hourglass()
     return image;
 }
 
-QImage CueBallCursor(int size)
-{
+QImage CueBallCursor(int size) {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     // The shadow lies two pixels down and right of the ball.
@@ -80,8 +64,7 @@ QImage CueBallCursor(int size)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const double dx = x + 0.5 - (radius + 2), dy = y + 0.5 - (radius + 2);
-            if (dx * dx + dy * dy <= radius * radius)
-                image.setPixel(x, y, qRgba(64, 64, 64, 160));
+            if (dx * dx + dy * dy <= radius * radius) image.setPixel(x, y, qRgba(64, 64, 64, 160));
         }
     PaintCueBall(image, 0, 0, size, 0);
     return image;
@@ -89,12 +72,11 @@ QImage CueBallCursor(int size)
 
 } // namespace
 
-void MakeCursors(std::vector<Picture>& out)
-{
+void MakeCursors(std::vector<Picture>& out) {
     out.push_back({Kind::Cursor, 103, FromLetterGrid(kHand, 20, 32, 32, kCursorLetters, 2), {12, 1}, "cursor_hand"});
     out.push_back({Kind::Cursor, 129, Hourglass(), {15, 16}, "cursor_busy"});
-    out.push_back({Kind::Cursor, 187, FromLetterGrid(kPushCross, 10, 32, 32, kCursorLetters, 2), {5, 4},
-                   "cursor_push"});
+    out.push_back(
+        {Kind::Cursor, 187, FromLetterGrid(kPushCross, 10, 32, 32, kCursorLetters, 2), {5, 4}, "cursor_push"});
     out.push_back({Kind::Cursor, 146, CueBallCursor(25), {12, 12}, "cursor_cueball_25"});
     out.push_back({Kind::Cursor, 148, CueBallCursor(21), {10, 10}, "cursor_cueball_21"});
     out.push_back({Kind::Cursor, 147, CueBallCursor(17), {8, 8}, "cursor_cueball_17"});

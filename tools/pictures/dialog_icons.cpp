@@ -9,8 +9,7 @@ namespace pictures {
 
 namespace {
 
-QImage DrawBulb()
-{
+QImage DrawBulb() {
     QImage image = FlatCanvas(32, 40, White);
     FlatPainter p(&image);
     // Rays around the glass.
@@ -53,8 +52,7 @@ QImage DrawBulb()
 }
 
 // A speaker facing right: box and cone in greys with a black outline.
-void DrawSpeaker(FlatPainter& p)
-{
+void DrawSpeaker(FlatPainter& p) {
     p.Shape(PolygonPath({{3, 11}, {10, 11}, {10, 21}, {3, 21}}), Grey);
     p.Shape(PolygonPath({{10, 11}, {18, 4}, {18, 28}, {10, 21}}), LightGrey);
     QPainterPath rim(QPointF(17, 5));
@@ -62,8 +60,7 @@ void DrawSpeaker(FlatPainter& p)
     p.Line(rim, Grey);
 }
 
-QImage DrawSpeakerIcon(bool silenced)
-{
+QImage DrawSpeakerIcon(bool silenced) {
     QImage image = FlatCanvas(32, 32, White, true);
     FlatPainter p(&image);
     DrawSpeaker(p);
@@ -88,8 +85,7 @@ QImage DrawSpeakerIcon(bool silenced)
 
 } // namespace
 
-void MakeDialogIcons(std::vector<Picture>& out)
-{
+void MakeDialogIcons(std::vector<Picture>& out) {
     out.push_back({Kind::Bitmap, 133, DrawBulb(), {}, "hint_bulb"});
     out.push_back({Kind::Icon, 171, DrawSpeakerIcon(false), {}, "speaker_sounding"});
     out.push_back({Kind::Icon, 172, DrawSpeakerIcon(true), {}, "speaker_silenced"});

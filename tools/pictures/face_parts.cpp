@@ -3,11 +3,13 @@
 
 namespace pictures {
 
-void DrawEye(FlatPainter& p, double cx, double cy, const EyeStyle& s, bool outerRight)
-{
+void DrawEye(FlatPainter& p, double cx, double cy, const EyeStyle& s, bool outerRight) {
     const double w = s.halfWidth, h = s.halfHeight;
-    const QPainterPath white = SmoothPath({{cx - w, cy - h * 0.2}, {cx - w * 0.4, cy - h}, {cx + w * 0.4, cy - h},
-                                           {cx + w, cy - h * 0.2}, {cx + w * 0.5, cy + h * 0.85},
+    const QPainterPath white = SmoothPath({{cx - w, cy - h * 0.2},
+                                           {cx - w * 0.4, cy - h},
+                                           {cx + w * 0.4, cy - h},
+                                           {cx + w, cy - h * 0.2},
+                                           {cx + w * 0.5, cy + h * 0.85},
                                            {cx - w * 0.5, cy + h * 0.85}});
     p.Fill(white, White);
     p.save();
@@ -35,8 +37,7 @@ void DrawEye(FlatPainter& p, double cx, double cy, const EyeStyle& s, bool outer
     p.Line(lower, SkinShade, 1.0);
 }
 
-void DrawEar(FlatPainter& p, double cx, double cy, double rx, double ry, bool left)
-{
+void DrawEar(FlatPainter& p, double cx, double cy, double rx, double ry, bool left) {
     p.Shape(EllipsePath(cx, cy, rx, ry), Skin);
     const double side = left ? 1 : -1;
     QPainterPath fold(QPointF(cx + side * 0.5, cy - ry * 0.5));
@@ -44,8 +45,7 @@ void DrawEar(FlatPainter& p, double cx, double cy, double rx, double ry, bool le
     p.Line(fold, SkinShade);
 }
 
-void DrawSmilingEye(FlatPainter& p, double cx, double cy, double w, Ink lash)
-{
+void DrawSmilingEye(FlatPainter& p, double cx, double cy, double w, Ink lash) {
     QPainterPath arc(QPointF(cx - w, cy + 1.5));
     arc.cubicTo(QPointF(cx - w * 0.5, cy - 2.5), QPointF(cx + w * 0.5, cy - 2.5), QPointF(cx + w, cy + 1.5));
     p.Line(arc, lash, 1.6);

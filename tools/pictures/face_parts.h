@@ -5,10 +5,10 @@
 namespace pictures {
 
 struct EyeStyle {
-    double halfWidth, halfHeight;  // of the eye's white
+    double halfWidth, halfHeight; // of the eye's white
     Ink iris, pupil, lash;
     double lashWidth;
-    bool lashFlick;  // a flick at the outer corner
+    bool lashFlick; // a flick at the outer corner
 };
 
 // An open eye centred at (cx, cy); `outerRight` puts the flick on the right (the face's left eye).

@@ -8,8 +8,22 @@ namespace pictures {
 
 // The palette's inks, in table order.
 enum Ink : int {
-    Black, White, Skin, SkinShade, Red, Pink, DarkBrown, Brown,
-    Gold, Cloth, DeepGreen, Blue, Navy, LightGrey, Grey, Sky,
+    Black,
+    White,
+    Skin,
+    SkinShade,
+    Red,
+    Pink,
+    DarkBrown,
+    Brown,
+    Gold,
+    Cloth,
+    DeepGreen,
+    Blue,
+    Navy,
+    LightGrey,
+    Grey,
+    Sky,
 };
 inline constexpr int kInkCount = 16;
 extern const QRgb kFlatPalette[kInkCount];

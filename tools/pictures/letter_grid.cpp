@@ -5,9 +5,8 @@
 
 namespace pictures {
 
-QImage FromLetterGrid(const char* const* rows, int rowCount, int width, int height,
-                      const LetterColour* legend, int legendCount)
-{
+QImage FromLetterGrid(const char* const* rows, int rowCount, int width, int height, const LetterColour* legend,
+                      int legendCount) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < rowCount && y < height; ++y) {

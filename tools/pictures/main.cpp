@@ -10,8 +10,7 @@
 #include <fstream>
 #include <vector>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: velkaro_picturegen OUTDIR\n");
@@ -53,8 +52,7 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < all.size(); ++i) {
         const pictures::Picture& p = all[i];
         data << "    {" << int(p.kind) << ", " << p.id << ", " << p.hotSpot.x() << ", " << p.hotSpot.y() << ", p" << i
-             << ", sizeof p" << i << ", \""
-             << (p.kind == pictures::Kind::Named ? p.name : "") << "\"},\n";
+             << ", sizeof p" << i << ", \"" << (p.kind == pictures::Kind::Named ? p.name : "") << "\"},\n";
     }
     data << "};\nconst int kPictureCount = " << all.size() << ";\n\n} // namespace resources::data\n";
     data.close();

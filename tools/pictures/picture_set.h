@@ -14,8 +14,8 @@ struct Picture {
     Kind kind;
     int id;
     QImage image;
-    QPoint hotSpot;  // cursors only
-    const char* name;  // file name stem of the PNG written beside the data
+    QPoint hotSpot;   // cursors only
+    const char* name; // file name stem of the PNG written beside the data
 };
 
 // Each maker appends its pictures.
@@ -35,7 +35,7 @@ struct LetterColour {
     char letter;
     QRgb rgb;
 };
-QImage FromLetterGrid(const char* const* rows, int rowCount, int width, int height,
-                      const LetterColour* legend, int legendCount);
+QImage FromLetterGrid(const char* const* rows, int rowCount, int width, int height, const LetterColour* legend,
+                      int legendCount);
 
 } // namespace pictures

@@ -5,8 +5,7 @@
 
 namespace pictures {
 
-QImage DrawBoyPortrait()
-{
+QImage DrawBoyPortrait() {
     QImage image = FlatCanvas(95, 152, Sky);
     FlatPainter p(&image);
     const double cx = 47.5;
@@ -37,8 +36,7 @@ QImage DrawBoyPortrait()
     QPainterPath liner(QPointF(37, 101));
     liner.lineTo(58, 101);
     p.Line(liner, White);
-    for (int y : {121, 135, 149})
-        p.Shape(EllipsePath(cx, y, 2.2, 2.2), Gold, DarkBrown);
+    for (int y : {121, 135, 149}) p.Shape(EllipsePath(cx, y, 2.2, 2.2), Gold, DarkBrown);
 
     // Ears, then the face with a slightly square jaw.
     DrawEar(p, 23, 66, 3.5, 6, true);
@@ -53,10 +51,9 @@ QImage DrawBoyPortrait()
 
     // Spiky hair: the crown's spikes, then the fringe's points above the brows.
     const QPainterPath hair = PolygonPath({
-        {22, 60}, {13, 50}, {19, 49}, {10, 33}, {21, 30}, {16, 14}, {30, 19}, {33, 3}, {43, 13},
-        {53, 2},  {58, 13}, {71, 5},  {70, 18}, {84, 15}, {77, 28}, {88, 35}, {77, 45}, {83, 54},
-        {73, 60}, {72, 50}, {69, 47}, {66, 52}, {63, 40}, {57, 50}, {53, 38}, {46, 51}, {41, 38},
-        {35, 50}, {31, 41}, {26, 51}, {23, 50},
+        {22, 60}, {13, 50}, {19, 49}, {10, 33}, {21, 30}, {16, 14}, {30, 19}, {33, 3},  {43, 13}, {53, 2},  {58, 13},
+        {71, 5},  {70, 18}, {84, 15}, {77, 28}, {88, 35}, {77, 45}, {83, 54}, {73, 60}, {72, 50}, {69, 47}, {66, 52},
+        {63, 40}, {57, 50}, {53, 38}, {46, 51}, {41, 38}, {35, 50}, {31, 41}, {26, 51}, {23, 50},
     });
     p.save();
     p.setClipPath(face);

@@ -5,14 +5,27 @@
 
 namespace pictures {
 
-QImage DrawGirlPortrait()
-{
+QImage DrawGirlPortrait() {
     QImage image = FlatCanvas(96, 144, Pink);
     FlatPainter p(&image);
 
     // Long hair behind the head and shoulders.
-    p.Shape(SmoothPath({{48, 9}, {72, 14}, {84, 34}, {85, 66}, {87, 100}, {90, 126}, {80, 134}, {66, 124},
-                        {48, 120}, {30, 124}, {16, 134}, {6, 126}, {9, 100}, {11, 66}, {12, 34}, {24, 14}}),
+    p.Shape(SmoothPath({{48, 9},
+                        {72, 14},
+                        {84, 34},
+                        {85, 66},
+                        {87, 100},
+                        {90, 126},
+                        {80, 134},
+                        {66, 124},
+                        {48, 120},
+                        {30, 124},
+                        {16, 134},
+                        {6, 126},
+                        {9, 100},
+                        {11, 66},
+                        {12, 34},
+                        {24, 14}}),
             Brown);
 
     // Neck, with the chin's shadow.
@@ -29,8 +42,7 @@ QImage DrawGirlPortrait()
     body.closeSubpath();
     p.Shape(body, White);
     p.Fill(PolygonPath({{39, 99}, {48, 118}, {57, 99}}), Skin);
-    p.Shape(PolygonPath({{20, 105}, {37, 99}, {48, 121}, {59, 99}, {76, 105}, {62, 122}, {48, 138}, {34, 122}}),
-            Navy);
+    p.Shape(PolygonPath({{20, 105}, {37, 99}, {48, 121}, {59, 99}, {76, 105}, {62, 122}, {48, 138}, {34, 122}}), Navy);
     QPainterPath stripe(QPointF(25, 106));
     stripe.lineTo(48, 133);
     stripe.lineTo(71, 106);

@@ -5,8 +5,7 @@
 
 namespace pictures {
 
-QImage DrawTeacherPortrait()
-{
+QImage DrawTeacherPortrait() {
     QImage image = FlatCanvas(95, 146, DeepGreen);
     FlatPainter p(&image);
     const double cx = 47.5;
@@ -22,8 +21,8 @@ QImage DrawTeacherPortrait()
     chalk.lineTo(23, 22);
     p.Line(chalk, White);
     p.Line(EllipsePath(5.5, 30.5, 2.5, 2.5), White);
-    for (const QPointF ball : {QPointF(84, 8), QPointF(81, 13), QPointF(87, 13), QPointF(78, 18), QPointF(84, 18),
-                               QPointF(90, 18)})
+    for (const QPointF ball :
+         {QPointF(84, 8), QPointF(81, 13), QPointF(87, 13), QPointF(78, 18), QPointF(84, 18), QPointF(90, 18)})
         p.Line(EllipsePath(ball.x(), ball.y(), 2.5, 2.5), White);
 
     // Neck, shirt, tie and the jacket with its lapels.
@@ -114,8 +113,7 @@ QImage DrawTeacherPortrait()
     QPainterPath smile(QPointF(41, 81));
     smile.quadTo(QPointF(cx, 86), QPointF(54, 81));
     p.Line(smile, DarkBrown, 1.2);
-    p.Shape(SmoothPath({{cx, 74}, {55, 75}, {60, 79}, {54, 79}, {cx, 77}, {41, 79}, {35, 79}, {40, 75}}), Grey,
-            Black);
+    p.Shape(SmoothPath({{cx, 74}, {55, 75}, {60, 79}, {54, 79}, {cx, 77}, {41, 79}, {35, 79}, {40, 75}}), Grey, Black);
     p.Fill(EllipsePath(28, 68, 3.5, 1.4), Pink);
     p.Fill(EllipsePath(67, 68, 3.5, 1.4), Pink);
     p.end();

@@ -14,8 +14,7 @@ namespace {
 
 // A ball `d` pixels across with its top-left at (left, top), set pixel by pixel so that small balls
 // stay round: a black rim, a one-pixel shine; striped balls are white with a coloured band.
-void DrawBall(FlatPainter& p, int left, int top, int d, Ink colour, bool striped = false)
-{
+void DrawBall(FlatPainter& p, int left, int top, int d, Ink colour, bool striped = false) {
     const double r = d / 2.0, cx = left + r, cy = top + r;
     auto inside = [&](int x, int y) {
         const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
@@ -23,8 +22,7 @@ void DrawBall(FlatPainter& p, int left, int top, int d, Ink colour, bool striped
     };
     for (int y = top; y < top + d; ++y)
         for (int x = left; x < left + d; ++x) {
-            if (!inside(x, y))
-                continue;
+            if (!inside(x, y)) continue;
             const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             const bool band = std::abs(y + 0.5 - cy) < r * 0.45;
             p.Dot(x, y, rim ? Black : striped && !band ? White : colour);
@@ -34,17 +32,14 @@ void DrawBall(FlatPainter& p, int left, int top, int d, Ink colour, bool striped
 
 // A small card, `w` x `h`, turned by `degrees` about the middle of its bottom edge at (px, py),
 // with one suit sign: 0 red diamond, 1 red heart, 2 black spade.
-void DrawCard(FlatPainter& p, double px, double py, double w, double h, double degrees, int suit)
-{
+void DrawCard(FlatPainter& p, double px, double py, double w, double h, double degrees, int suit) {
     p.save();
     p.translate(px, py);
     p.rotate(degrees);
     p.Shape(PolygonPath({{-w / 2, -h}, {w / 2, -h}, {w / 2, 0}, {-w / 2, 0}}), White);
     const double cy = -h / 2, s = w * 0.22;
     switch (suit) {
-    case 0:
-        p.Fill(PolygonPath({{0, cy - s * 1.4}, {s, cy}, {0, cy + s * 1.4}, {-s, cy}}), Red);
-        break;
+    case 0: p.Fill(PolygonPath({{0, cy - s * 1.4}, {s, cy}, {0, cy + s * 1.4}, {-s, cy}}), Red); break;
     case 1: {
         QPainterPath heart = EllipsePath(-s * 0.5, cy - s * 0.4, s * 0.6, s * 0.6);
         heart = heart.united(EllipsePath(s * 0.5, cy - s * 0.4, s * 0.6, s * 0.6));
@@ -65,8 +60,7 @@ void DrawCard(FlatPainter& p, double px, double py, double w, double h, double d
 }
 
 // A cue from its tip at (tx, ty) back to (bx, by): a pale shaft, a dark butt and a blue tip.
-void DrawCue(FlatPainter& p, QPointF tip, QPointF butt, double width)
-{
+void DrawCue(FlatPainter& p, QPointF tip, QPointF butt, double width) {
     const QPointF along = butt - tip;
     QPainterPath shaft(tip);
     shaft.lineTo(tip + along * 0.55);
@@ -81,8 +75,7 @@ void DrawCue(FlatPainter& p, QPointF tip, QPointF butt, double width)
     p.Line(end, Blue, width);
 }
 
-QImage DrawAboutScene()
-{
+QImage DrawAboutScene() {
     QImage image = FlatCanvas(200, 161, Navy);
     FlatPainter p(&image);
 
@@ -107,8 +100,7 @@ QImage DrawAboutScene()
     QPainterPath wire(QPointF(146, 24));
     wire.lineTo(194, 24);
     p.Line(wire, Grey);
-    for (int x : {150, 156, 162, 180, 186})
-        p.Shape(EllipsePath(x, 24, 2.5, 2.5), x < 170 ? White : Red);
+    for (int x : {150, 156, 162, 180, 186}) p.Shape(EllipsePath(x, 24, 2.5, 2.5), x < 170 ? White : Red);
     QPainterPath cord(QPointF(100, 0));
     cord.lineTo(100, 12);
     p.Line(cord, Black);
@@ -135,19 +127,22 @@ QImage DrawAboutScene()
     p.Shape(PolygonPath({{34, 60}, {166, 60}, {198, 130}, {2, 130}}), Brown);
     p.Shape(PolygonPath({{42, 65}, {158, 65}, {186, 125}, {14, 125}}), Cloth);
     p.Fill(PolygonPath({{42, 65}, {158, 65}, {157, 67}, {43, 67}}), DeepGreen);
-    for (const QPointF pocket : {QPointF(41, 64), QPointF(159, 64), QPointF(14, 125), QPointF(186, 125),
-                                 QPointF(100, 63), QPointF(100, 126)})
+    for (const QPointF pocket :
+         {QPointF(41, 64), QPointF(159, 64), QPointF(14, 125), QPointF(186, 125), QPointF(100, 63), QPointF(100, 126)})
         p.Shape(EllipsePath(pocket.x(), pocket.y(), pocket.y() > 100 ? 5 : 3.5, pocket.y() > 100 ? 3 : 2), Black);
     // Diamonds on the near rail.
-    for (int x : {40, 70, 130, 160})
-        p.Dot(x, 127, White);
+    for (int x : {40, 70, 130, 160}) p.Dot(x, 127, White);
 
     // The rack at the far end, the cue ball near, and the cue lined up on it.
-    struct RackBall { double x, y; Ink colour; bool striped; };
+    struct RackBall {
+        double x, y;
+        Ink colour;
+        bool striped;
+    };
     const RackBall rack[] = {
-        {96, 80, Gold, false},   {93, 75, Blue, false},      {99, 75, Red, true},
-        {90, 70, Black, false},  {96, 70, DeepGreen, true}, {102, 70, Brown, false},
-        {87, 65, Navy, true},    {93, 65, Pink, false},      {99, 65, Gold, true}, {105, 65, Red, false},
+        {96, 80, Gold, false},     {93, 75, Blue, false},   {99, 75, Red, true},  {90, 70, Black, false},
+        {96, 70, DeepGreen, true}, {102, 70, Brown, false}, {87, 65, Navy, true}, {93, 65, Pink, false},
+        {99, 65, Gold, true},      {105, 65, Red, false},
     };
     for (int i = int(std::size(rack)) - 1; i >= 0; --i)
         DrawBall(p, int(rack[i].x), int(rack[i].y), 7, rack[i].colour, rack[i].striped);
@@ -169,27 +164,29 @@ QImage DrawAboutScene()
     return QuantisedToPalette(image);
 }
 
-QImage DrawGameSettingsScene()
-{
+QImage DrawGameSettingsScene() {
     QImage image = FlatCanvas(120, 68, DarkBrown);
     FlatPainter p(&image);
     p.Shape(PolygonPath({{0, 0}, {119, 0}, {119, 67}, {0, 67}}), Brown, DarkBrown);
     p.Shape(PolygonPath({{7, 7}, {112, 7}, {112, 60}, {7, 60}}), Cloth, DeepGreen);
-    for (const QPointF pocket : {QPointF(7, 7), QPointF(112, 7), QPointF(7, 60), QPointF(112, 60),
-                                 QPointF(59.5, 6), QPointF(59.5, 61)})
+    for (const QPointF pocket :
+         {QPointF(7, 7), QPointF(112, 7), QPointF(7, 60), QPointF(112, 60), QPointF(59.5, 6), QPointF(59.5, 61)})
         p.Shape(EllipsePath(pocket.x(), pocket.y(), 3.5, 3.5), Black);
     QPainterPath headLine(QPointF(34, 9));
     headLine.lineTo(34, 58);
     p.Line(headLine, DeepGreen);
 
     // A small rack on the right, the cue ball on the head line aimed at it with a dotted guide.
-    struct RackBall { double x, y; Ink colour; bool striped; };
+    struct RackBall {
+        double x, y;
+        Ink colour;
+        bool striped;
+    };
     const RackBall rack[] = {
         {77, 30, Gold, false}, {83, 27, Blue, false},  {83, 33, Red, true},
         {89, 24, Navy, true},  {89, 30, Black, false}, {89, 36, Brown, false},
     };
-    for (const RackBall& b : rack)
-        DrawBall(p, int(b.x), int(b.y), 7, b.colour, b.striped);
+    for (const RackBall& b : rack) DrawBall(p, int(b.x), int(b.y), 7, b.colour, b.striped);
     DrawBall(p, 30, 36, 9, White);
     QPainterPath guide;
     for (double x = 41; x < 74; x += 5) {
@@ -209,8 +206,7 @@ QImage DrawGameSettingsScene()
 
 } // namespace
 
-void MakeScenes(std::vector<Picture>& out)
-{
+void MakeScenes(std::vector<Picture>& out) {
     out.push_back({Kind::Named, 0, DrawAboutScene(), {}, "MANU"});
     out.push_back({Kind::Named, 0, DrawGameSettingsScene(), {}, "SHU"});
 }

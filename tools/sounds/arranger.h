@@ -14,7 +14,7 @@ struct Performance {
     };
     struct Track {
         PartSetup setup;
-        std::vector<Note> notes;  // beats from the start of the tune
+        std::vector<Note> notes; // beats from the start of the tune
     };
     std::vector<TempoMark> tempos;
     std::vector<Track> tracks;

@@ -6,21 +6,16 @@
 
 namespace soundgen {
 
-float Noise::Next()
-{
+float Noise::Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return static_cast<float>(state_ / 2147483648.0 - 1.0);
 }
 
-double Noise::Uniform(double lo, double hi)
-{
-    return lo + (hi - lo) * (Next() * 0.5 + 0.5);
-}
+double Noise::Uniform(double lo, double hi) { return lo + (hi - lo) * (Next() * 0.5 + 0.5); }
 
-Biquad Biquad::LowPass(double hz, double q)
-{
+Biquad Biquad::LowPass(double hz, double q) {
     const double w = 2 * M_PI * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q);
     Biquad f;
     const double a0 = 1 + alpha;
@@ -32,8 +27,7 @@ Biquad Biquad::LowPass(double hz, double q)
     return f;
 }
 
-Biquad Biquad::HighPass(double hz, double q)
-{
+Biquad Biquad::HighPass(double hz, double q) {
     const double w = 2 * M_PI * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q);
     Biquad f;
     const double a0 = 1 + alpha;
@@ -45,8 +39,7 @@ Biquad Biquad::HighPass(double hz, double q)
     return f;
 }
 
-Biquad Biquad::BandPass(double hz, double q)
-{
+Biquad Biquad::BandPass(double hz, double q) {
     const double w = 2 * M_PI * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q);
     Biquad f;
     const double a0 = 1 + alpha;
@@ -58,8 +51,7 @@ Biquad Biquad::BandPass(double hz, double q)
     return f;
 }
 
-float Biquad::Run(float x)
-{
+float Biquad::Run(float x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;
     x1_ = x;
@@ -72,15 +64,13 @@ int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRat
 
 Signal Silence(double seconds) { return Signal(Samples(seconds), 0.0f); }
 
-void AddPartial(Signal& s, double at, double f0, double f1, double glide, double amp, double decay, double attack)
-{
+void AddPartial(Signal& s, double at, double f0, double f1, double glide, double amp, double decay, double attack) {
     double phase = 0;
     const int start = Samples(at);
     for (int i = start; i < static_cast<int>(s.size()); ++i) {
         const double t = double(i - start) / kRate;
         const double env = amp * std::exp(-t / decay) * (attack > 0 ? std::min(1.0, t / attack) : 1.0);
-        if (env < 1e-5 && t > attack)
-            break;
+        if (env < 1e-5 && t > attack) break;
         const double f = f1 + (f0 - f1) * (glide > 0 ? std::exp(-t / glide) : 0.0);
         phase += 2 * M_PI * f / kRate;
         s[i] += static_cast<float>(env * std::sin(phase));
@@ -88,8 +78,7 @@ void AddPartial(Signal& s, double at, double f0, double f1, double glide, double
 }
 
 void AddNoiseBurst(Signal& s, double at, Biquad filter, Noise& noise, double amp, double decay, double length,
-                   double attack)
-{
+                   double attack) {
     const int start = Samples(at);
     const int end = std::min<int>(s.size(), start + Samples(length));
     for (int i = start; i < end; ++i) {
@@ -99,32 +88,25 @@ void AddNoiseBurst(Signal& s, double at, Biquad filter, Noise& noise, double amp
     }
 }
 
-void Normalize(Signal& s, double peak)
-{
+void Normalize(Signal& s, double peak) {
     float top = 0;
-    for (float v : s)
-        top = std::max(top, std::fabs(v));
+    for (float v : s) top = std::max(top, std::fabs(v));
     if (top > 0)
-        for (float& v : s)
-            v = static_cast<float>(v * peak / top);
+        for (float& v : s) v = static_cast<float>(v * peak / top);
 }
 
-void FadeEdges(Signal& s, double inSeconds, double outSeconds)
-{
+void FadeEdges(Signal& s, double inSeconds, double outSeconds) {
     const int in = std::min<int>(s.size(), Samples(inSeconds));
     const int out = std::min<int>(s.size(), Samples(outSeconds));
-    for (int i = 0; i < in; ++i)
-        s[i] *= float(i) / in;
-    for (int i = 0; i < out; ++i)
-        s[s.size() - 1 - i] *= float(i) / out;
+    for (int i = 0; i < in; ++i) s[i] *= float(i) / in;
+    for (int i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / out;
 }
 
 } // namespace soundgen
 
 namespace soundgen {
 
-void AddRoom(Signal& s, double wet, double seconds)
-{
+void AddRoom(Signal& s, double wet, double seconds) {
     const double combMs[] = {29.7, 37.1, 41.1, 43.7};
     Signal out(s.size(), 0.0f);
     for (double ms : combMs) {
@@ -134,7 +116,7 @@ void AddRoom(Signal& s, double wet, double seconds)
         float damp = 0;
         for (size_t i = 0; i < s.size(); ++i) {
             const float y = line[i % d];
-            damp = 0.7f * y + 0.3f * damp;  // the walls swallow the highs first
+            damp = 0.7f * y + 0.3f * damp; // the walls swallow the highs first
             line[i % d] = static_cast<float>(s[i] + g * damp);
             out[i] += y * 0.25f;
         }
@@ -150,8 +132,7 @@ void AddRoom(Signal& s, double wet, double seconds)
             out[i] = y;
         }
     }
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] += static_cast<float>(wet * out[i]);
+    for (size_t i = 0; i < s.size(); ++i) s[i] += static_cast<float>(wet * out[i]);
 }
 
 } // namespace soundgen

@@ -13,8 +13,9 @@ using Signal = std::vector<float>;
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
-    float Next();            // uniform in -1..1
+    float Next(); // uniform in -1..1
     double Uniform(double lo, double hi);
+
 private:
     uint32_t state_;
 };
@@ -26,6 +27,7 @@ public:
     static Biquad HighPass(double hz, double q = 0.707);
     static Biquad BandPass(double hz, double q);
     float Run(float x);
+
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
@@ -39,8 +41,8 @@ int Samples(double seconds);
 void AddPartial(Signal& s, double at, double f0, double f1, double glide, double amp, double decay,
                 double attack = 0.0005);
 // Adds filtered noise with an exponential decay after a linear attack.
-void AddNoiseBurst(Signal& s, double at, Biquad filter, Noise& noise, double amp, double decay,
-                   double length, double attack = 0.0003);
+void AddNoiseBurst(Signal& s, double at, Biquad filter, Noise& noise, double amp, double decay, double length,
+                   double attack = 0.0003);
 // Scales so the largest sample is `peak` (0..1).
 void Normalize(Signal& s, double peak);
 // Short linear fades at both ends so nothing clicks at the edges.

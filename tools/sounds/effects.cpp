@@ -8,8 +8,7 @@ namespace soundgen {
 namespace {
 
 // The clack of two resin balls: a few inharmonic partials that die within 20 ms.
-void AddBallClack(Signal& s, double at, double amp, Noise& n)
-{
+void AddBallClack(Signal& s, double at, double amp, Noise& n) {
     AddPartial(s, at, 2650, 2650, 0, 0.55 * amp, 0.018, 0.0002);
     AddPartial(s, at, 4120, 4120, 0, 0.35 * amp, 0.011, 0.0002);
     AddPartial(s, at, 5870, 5870, 0, 0.2 * amp, 0.007, 0.0002);
@@ -25,29 +24,26 @@ constexpr Bell kGlock = {{1, 2.76, 5.40, 8.93}, {1, 0.32, 0.12, 0.05}, {0.55, 0.
 constexpr Bell kVibe = {{1, 4.0, 10.0, 2.0}, {1, 0.18, 0.05, 0.06}, {0.75, 0.14, 0.05, 0.3}};
 constexpr Bell kCelesta = {{1, 3.0, 2.0, 6.1}, {1, 0.2, 0.25, 0.05}, {0.45, 0.12, 0.25, 0.04}};
 
-void AddBell(Signal& s, double at, double hz, double amp, const Bell& bell)
-{
+void AddBell(Signal& s, double at, double hz, double amp, const Bell& bell) {
     for (int k = 0; k < 4; ++k)
         AddPartial(s, at, hz * bell.ratio[k], hz * bell.ratio[k], 0, amp * bell.amp[k], bell.decay[k], 0.001);
 }
 
 double Note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-Signal CushionKnock()
-{
+Signal CushionKnock() {
     Noise n(11);
     Signal s = Silence(0.22);
-    AddPartial(s, 0, 210, 120, 0.02, 0.9, 0.045, 0.001);               // the ball's thump into the rubber
-    AddPartial(s, 0, 420, 330, 0.01, 0.3, 0.02);                // the rail's wood
-    AddNoiseBurst(s, 0, Biquad::LowPass(1400), n, 0.9, 0.012, 0.08);  // cloth
+    AddPartial(s, 0, 210, 120, 0.02, 0.9, 0.045, 0.001);             // the ball's thump into the rubber
+    AddPartial(s, 0, 420, 330, 0.01, 0.3, 0.02);                     // the rail's wood
+    AddNoiseBurst(s, 0, Biquad::LowPass(1400), n, 0.9, 0.012, 0.08); // cloth
     AddNoiseBurst(s, 0, Biquad::BandPass(2600, 1.2), n, 0.4, 0.004, 0.02);
     Normalize(s, 0.7);
     FadeEdges(s, 0.0005, 0.04);
     return s;
 }
 
-Signal BallClick()
-{
+Signal BallClick() {
     Noise n(12);
     Signal s = Silence(0.12);
     AddBallClack(s, 0, 1.0, n);
@@ -56,8 +52,7 @@ Signal BallClick()
     return s;
 }
 
-Signal Applause()
-{
+Signal Applause() {
     Noise n(13);
     const double length = 2.8;
     Signal s = Silence(length);
@@ -74,8 +69,7 @@ Signal Applause()
         const double level = n.Uniform(0.3, 0.8);
         const double tail = n.Uniform(0.006, 0.012);
         for (double t = n.Uniform(0, 0.2); t < length - 0.1; t += 1.0 / rate + n.Uniform(-0.012, 0.012)) {
-            if (n.Uniform(0, 1) > density(t))
-                continue;
+            if (n.Uniform(0, 1) > density(t)) continue;
             AddNoiseBurst(s, t, Biquad::BandPass(centre * n.Uniform(0.93, 1.07), q), n, level, tail, 0.06, 0.0008);
         }
     }
@@ -89,8 +83,7 @@ Signal Applause()
     return s;
 }
 
-Signal AimTick()
-{
+Signal AimTick() {
     Noise n(14);
     Signal s = Silence(0.05);
     AddPartial(s, 0, 3100, 3100, 0, 0.5, 0.004, 0.0002);
@@ -101,8 +94,7 @@ Signal AimTick()
     return s;
 }
 
-Signal PocketDrop()
-{
+Signal PocketDrop() {
     Noise n(15);
     Signal s = Silence(0.95);
     // Into the pocket's leather, then two small bounces.
@@ -115,8 +107,7 @@ Signal PocketDrop()
     Biquad rumble = Biquad::LowPass(450);
     for (int i = 0; i < static_cast<int>(s.size()); ++i) {
         const double t = double(i) / kRate;
-        if (t < 0.2 || t > 0.76)
-            continue;
+        if (t < 0.2 || t > 0.76) continue;
         const double env = t < 0.32 ? (t - 0.2) / 0.12 : std::max(0.0, 1.0 - (t - 0.32) / 0.44);
         const double ripple = 0.55 + 0.45 * std::sin(2 * M_PI * 21 * t);
         s[i] += static_cast<float>(1.4 * env * ripple * rumble.Run(n.Next()));
@@ -128,11 +119,10 @@ Signal PocketDrop()
     return s;
 }
 
-Signal CueStroke()
-{
+Signal CueStroke() {
     Noise n(16);
     Signal s = Silence(0.16);
-    AddNoiseBurst(s, 0, Biquad::BandPass(1300, 1.5), n, 1.6, 0.005, 0.04, 0.0002);  // leather tip
+    AddNoiseBurst(s, 0, Biquad::BandPass(1300, 1.5), n, 1.6, 0.005, 0.04, 0.0002); // leather tip
     AddPartial(s, 0, 980, 980, 0, 0.5, 0.018, 0.0002);
     AddPartial(s, 0, 2350, 2350, 0, 0.3, 0.008, 0.0002);
     AddPartial(s, 0, 240, 200, 0.02, 0.35, 0.03, 0.001);
@@ -142,8 +132,7 @@ Signal CueStroke()
     return s;
 }
 
-Signal PowerStroke()
-{
+Signal PowerStroke() {
     Noise n(17);
     Signal s = Silence(0.22);
     AddNoiseBurst(s, 0, Biquad::BandPass(1700, 1.2), n, 2.0, 0.006, 0.05, 0.0002);
@@ -157,23 +146,20 @@ Signal PowerStroke()
     return s;
 }
 
-Signal PointChime()
-{
+Signal PointChime() {
     Signal s = Silence(1.3);
-    const int notes[] = {76, 80, 83, 88};  // E major, up to the octave
-    for (int k = 0; k < 4; ++k)
-        AddBell(s, 0.07 * k, Note(notes[k]), k == 3 ? 0.8 : 0.6, kGlock);
+    const int notes[] = {76, 80, 83, 88}; // E major, up to the octave
+    for (int k = 0; k < 4; ++k) AddBell(s, 0.07 * k, Note(notes[k]), k == 3 ? 0.8 : 0.6, kGlock);
     AddRoom(s, 0.35, 1.2);
     Normalize(s, 0.7);
     FadeEdges(s, 0.0005, 0.25);
     return s;
 }
 
-Signal PointChime2()
-{
+Signal PointChime2() {
     Signal s = Silence(1.5);
-    AddBell(s, 0, Note(84), 0.7, kVibe);     // C
-    AddBell(s, 0.16, Note(91), 0.8, kVibe);  // G above
+    AddBell(s, 0, Note(84), 0.7, kVibe);    // C
+    AddBell(s, 0.16, Note(91), 0.8, kVibe); // G above
     // The vibraphone's slow tremolo.
     for (size_t i = 0; i < s.size(); ++i)
         s[i] *= static_cast<float>(1.0 - 0.22 * (0.5 + 0.5 * std::sin(2 * M_PI * 5.5 * i / kRate)));
@@ -183,10 +169,9 @@ Signal PointChime2()
     return s;
 }
 
-Signal PlusChime()
-{
+Signal PlusChime() {
     Signal s = Silence(1.2);
-    const int notes[] = {79, 84, 88, 91, 96};  // G C E G C: a quick run up to the top
+    const int notes[] = {79, 84, 88, 91, 96}; // G C E G C: a quick run up to the top
     for (int k = 0; k < 5; ++k) {
         // Two slightly apart strings per note shimmer against each other.
         AddBell(s, 0.045 * k, Note(notes[k]) * 1.0017, 0.35, kCelesta);
@@ -200,13 +185,11 @@ Signal PlusChime()
 
 } // namespace
 
-const std::vector<Effect>& Effects()
-{
+const std::vector<Effect>& Effects() {
     static const std::vector<Effect> effects = {
-        {"move.wav", CushionKnock},  {"bell1.wav", BallClick},   {"clapping.wav", Applause},
-        {"touch.wav", AimTick},      {"goal.wav", PocketDrop},   {"shoot.wav", CueStroke},
-        {"shoot2.wav", PowerStroke}, {"point.wav", PointChime},  {"point2.wav", PointChime2},
-        {"plus1.wav", PlusChime},
+        {"move.wav", CushionKnock},  {"bell1.wav", BallClick}, {"clapping.wav", Applause},  {"touch.wav", AimTick},
+        {"goal.wav", PocketDrop},    {"shoot.wav", CueStroke}, {"shoot2.wav", PowerStroke}, {"point.wav", PointChime},
+        {"point2.wav", PointChime2}, {"plus1.wav", PlusChime},
     };
     return effects;
 }

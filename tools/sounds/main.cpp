@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool MakeTune(const fs::path& source, const fs::path& target)
-{
+bool MakeTune(const fs::path& source, const fs::path& target) {
     // A directory or an unreadable file named *.tune is reported, not a crash.
     const std::optional<std::string> text = platform::ReadWholeFile(source.string());
     soundgen::Tune tune;
@@ -50,8 +49,7 @@ bool MakeTune(const fs::path& source, const fs::path& target)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: velkaro_soundgen OUTDIR TUNEDIR\n");
         return 2;
@@ -67,9 +65,7 @@ int main(int argc, char** argv)
         }
     std::set<fs::path> tunes;
     for (const auto& entry : fs::directory_iterator(tuneDir, ec))
-        if (entry.path().extension() == ".tune")
-            tunes.insert(entry.path());
-    for (const fs::path& t : tunes)
-        ok = MakeTune(t, outDir / (t.stem().string() + ".mid")) && ok;
+        if (entry.path().extension() == ".tune") tunes.insert(entry.path());
+    for (const fs::path& t : tunes) ok = MakeTune(t, outDir / (t.stem().string() + ".mid")) && ok;
     return ok ? 0 : 1;
 }

@@ -12,28 +12,24 @@ namespace {
 
 struct Event {
     int tick;
-    int order;  // at one tick: setup first, then note-offs, then note-ons
+    int order; // at one tick: setup first, then note-offs, then note-ons
     std::vector<uint8_t> bytes;
 };
 
-void PutVar(std::string& s, uint32_t v)
-{
+void PutVar(std::string& s, uint32_t v) {
     std::string tmp(1, char(v & 0x7F));
-    for (v >>= 7; v; v >>= 7)
-        tmp.insert(tmp.begin(), char(0x80 | (v & 0x7F)));
+    for (v >>= 7; v; v >>= 7) tmp.insert(tmp.begin(), char(0x80 | (v & 0x7F)));
     s += tmp;
 }
 
-void Put32Big(std::string& s, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        s += char((v >> shift) & 0xFF);
+void Put32Big(std::string& s, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
 }
 
-std::string Chunk(std::vector<Event> events, int endTick)
-{
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+std::string Chunk(std::vector<Event> events, int endTick) {
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::string body;
     int last = 0;
     for (const Event& e : events) {
@@ -48,8 +44,7 @@ std::string Chunk(std::vector<Event> events, int endTick)
     return chunk + body;
 }
 
-Event Meta(int tick, uint8_t type, const std::string& data)
-{
+Event Meta(int tick, uint8_t type, const std::string& data) {
     Event e{tick, 0, {0xFF, type}};
     std::string len;
     PutVar(len, data.size());
@@ -60,18 +55,15 @@ Event Meta(int tick, uint8_t type, const std::string& data)
 
 } // namespace
 
-int BeatToTick(double beat, double swing)
-{
+int BeatToTick(double beat, double swing) {
     const double whole = std::floor(beat + 1e-9);
     double frac = beat - whole;
-    if (frac < 1e-9)
-        frac = 0;
+    if (frac < 1e-9) frac = 0;
     const double moved = frac <= 0.5 ? frac * 2 * swing : swing + (frac - 0.5) * 2 * (1 - swing);
     return static_cast<int>(std::lround((whole + moved) * kTicksPerBeat));
 }
 
-bool WriteSmf(const std::string& path, const Performance& perf, const std::string& title)
-{
+bool WriteSmf(const std::string& path, const Performance& perf, const std::string& title) {
     const int endTick = BeatToTick(perf.lengthBeats, perf.swing);
     std::string file = "MThd";
     Put32Big(file, 6);
@@ -96,8 +88,7 @@ bool WriteSmf(const std::string& path, const Performance& perf, const std::strin
         const uint8_t ch = static_cast<uint8_t>(p.channel & 0x0F);
         std::vector<Event> events;
         events.push_back(Meta(0, 0x03, p.name));
-        if (ch != 9)
-            events.push_back({0, 0, {uint8_t(0xC0 | ch), uint8_t(p.program & 0x7F)}});
+        if (ch != 9) events.push_back({0, 0, {uint8_t(0xC0 | ch), uint8_t(p.program & 0x7F)}});
         const std::pair<uint8_t, int> controls[] = {{7, p.volume}, {10, p.pan}, {91, p.reverb}, {93, p.chorus}};
         for (const auto& [cc, v] : controls)
             events.push_back({0, 0, {uint8_t(0xB0 | ch), cc, uint8_t(std::clamp(v, 0, 127))}});

@@ -26,10 +26,10 @@ struct Chord {
 };
 
 struct Note {
-    double beat;     // from the start of the section
-    double length;   // in beats
-    int key;         // MIDI key
-    int velocity;    // 1..127
+    double beat;   // from the start of the section
+    double length; // in beats
+    int key;       // MIDI key
+    int velocity;  // 1..127
 };
 
 // One chord in the chart with the beats it covers inside its section.
@@ -46,23 +46,23 @@ struct PartSetup {
     int pan = 64;
     int reverb = 40;
     int chorus = 0;
-    std::string style;  // how the part is made from the chords when a section gives it no line
-    int velocity = 80;  // written lines' default loudness
+    std::string style; // how the part is made from the chords when a section gives it no line
+    int velocity = 80; // written lines' default loudness
 };
 
 struct Section {
     std::string name;
     int bars = 0;
-    double tempo = 0;  // 0: keep the tempo that runs
+    double tempo = 0; // 0: keep the tempo that runs
     std::vector<ChordSpan> chords;
-    std::map<std::string, std::vector<Note>> lines;  // written lines by part name
-    std::map<std::string, std::string> styles;       // per-section style of a part ("rest" silences it)
+    std::map<std::string, std::vector<Note>> lines; // written lines by part name
+    std::map<std::string, std::string> styles;      // per-section style of a part ("rest" silences it)
 };
 
 struct Tune {
     double tempo = 100;
     int beatsPerBar = 4;
-    double swing = 0.5;  // where the off-beat eighth falls within the beat
+    double swing = 0.5; // where the off-beat eighth falls within the beat
     unsigned seed = 1;
     std::vector<PartSetup> parts;
     std::map<std::string, Section> sections;

@@ -9,13 +9,18 @@
 namespace soundgen {
 namespace {
 
-void Put16(std::string& s, uint32_t v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); }
-void Put32(std::string& s, uint32_t v) { Put16(s, v & 0xFFFF); Put16(s, v >> 16); }
+void Put16(std::string& s, uint32_t v) {
+    s += char(v & 0xFF);
+    s += char((v >> 8) & 0xFF);
+}
+void Put32(std::string& s, uint32_t v) {
+    Put16(s, v & 0xFFFF);
+    Put16(s, v >> 16);
+}
 
 } // namespace
 
-bool WriteWave(const std::string& path, const Signal& samples)
-{
+bool WriteWave(const std::string& path, const Signal& samples) {
     std::string data;
     data.reserve(samples.size() * 2);
     for (float v : samples)
@@ -24,8 +29,8 @@ bool WriteWave(const std::string& path, const Signal& samples)
     Put32(file, 36 + data.size());
     file += "WAVEfmt ";
     Put32(file, 16);
-    Put16(file, 1);  // PCM
-    Put16(file, 1);  // mono
+    Put16(file, 1); // PCM
+    Put16(file, 1); // mono
     Put32(file, kRate);
     Put32(file, kRate * 2);
     Put16(file, 2);

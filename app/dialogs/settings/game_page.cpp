@@ -31,13 +31,12 @@ constexpr widgets::ControlTemplate kControls[] = {
     {kGameEnvironmentLabel, ControlKind::Text, "OS", 6, 92, 199, 10},
 };
 
-constexpr widgets::DialogTemplate kTemplate{kGamePageId, kPageWidth, kPageHeight, kPageFace, kPagePointSize,
-                                            "ｹﾞｰﾑ   ", 0, kControls};
+constexpr widgets::DialogTemplate kTemplate{kGamePageId,    kPageWidth, kPageHeight, kPageFace,
+                                            kPagePointSize, "ｹﾞｰﾑ   ",  0,           kControls};
 
 } // namespace
 
-tabdialog1::tabdialog1(SheetServices& services) : CPropertyPage(kTemplate, services)
-{
+tabdialog1::tabdialog1(SheetServices& services) : CPropertyPage(kTemplate, services) {
     Control<QLineEdit>(kGameOpponentName)->setReadOnly(true);
     for (int id : {kGameVsComputerRadio, kGameTwoPlayersRadio})
         connect(Control<QRadioButton>(id), &QRadioButton::clicked, this, [this, id] { OnComputerRadio(id); });
@@ -46,8 +45,7 @@ tabdialog1::tabdialog1(SheetServices& services) : CPropertyPage(kTemplate, servi
     // The picture is only a picture: clicking it does nothing.
 }
 
-void tabdialog1::OnInitDialog()
-{
+void tabdialog1::OnInitDialog() {
     Refresh();
     Control<widgets::CPictureButton>(kGamePicture)->AutoLoad();
     Control<QLabel>(kGameEnvironmentLabel)->setText(QString::fromStdString(s_.environmentText));
@@ -55,16 +53,14 @@ void tabdialog1::OnInitDialog()
     s_.scatterVariant = true;
 }
 
-void tabdialog1::Refresh()
-{
+void tabdialog1::Refresh() {
     AppSettings& settings = s_.settings;
     settings.VsComputer = ReadInt("Option", "Computer", 1);
     settings.ShowComputerCard = ReadInt("Option", "ShowComputerCard", 0);
     ShowSettings();
 }
 
-void tabdialog1::ShowSettings()
-{
+void tabdialog1::ShowSettings() {
     const AppSettings& settings = s_.settings;
     const int computerName = ReadInt("Option", "ComputerName", 2);
     const bool shown = settings.VsComputer != 0;
@@ -76,8 +72,7 @@ void tabdialog1::ShowSettings()
     CheckRadioButton(kGameVsComputerRadio, kGameTwoPlayersRadio, kGameTwoPlayersRadio - settings.VsComputer);
 }
 
-void tabdialog1::OnComputerRadio(int id)
-{
+void tabdialog1::OnComputerRadio(int id) {
     const int vsComputer = id == kGameVsComputerRadio ? 1 : 0;
     if (WriteString("Option", "Computer", std::to_string(vsComputer))) {
         Refresh();
@@ -88,16 +83,14 @@ void tabdialog1::OnComputerRadio(int id)
     ShowSettings();
 }
 
-void tabdialog1::OnShowCardsCheck()
-{
+void tabdialog1::OnShowCardsCheck() {
     AppSettings& settings = s_.settings;
     settings.ShowComputerCard = settings.ShowComputerCard != 0 ? 0 : 1;
     WriteString("Option", "ShowComputerCard", settings.ShowComputerCard != 0 ? "1" : "0");
     Control<QCheckBox>(kGameShowCardsCheck)->setChecked(settings.ShowComputerCard != 0);
 }
 
-void tabdialog1::OnOpponentButton()
-{
+void tabdialog1::OnOpponentButton() {
     COpponentDlg dialog(s_.settings, s_.boxes, window(), s_.pictures);
     dialog.exec();
     Refresh();

@@ -6,8 +6,8 @@
 namespace app {
 
 inline constexpr int kGamePageId = 151;
-inline constexpr int kGameVsComputerRadio = 117;  // "ｺﾝﾋﾟｭｰﾀと対戦"
-inline constexpr int kGameTwoPlayersRadio = 118;  // "二人対戦"
+inline constexpr int kGameVsComputerRadio = 117; // "ｺﾝﾋﾟｭｰﾀと対戦"
+inline constexpr int kGameTwoPlayersRadio = 118; // "二人対戦"
 inline constexpr int kGameOpponentLabel = 116;
 inline constexpr int kGameOpponentName = 111;
 inline constexpr int kGameShowCardsCheck = 145;

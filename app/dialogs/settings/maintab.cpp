@@ -15,8 +15,7 @@
 
 namespace app {
 
-void ReadSheetSettings(AppSettings& settings)
-{
+void ReadSheetSettings(AppSettings& settings) {
     settings.Sound = ReadInt("Option", "Sound", 1) == 1;
     settings.Music = ReadInt("Option", "Music", 1) == 1;
     settings.KyuSound = ReadInt("Option", "KyuSound", 1) == 1;
@@ -28,8 +27,7 @@ void ReadSheetSettings(AppSettings& settings)
 }
 
 maintab::maintab(const char* caption, SheetServices services, QWidget* owner)
-    : QDialog(owner), s_(std::move(services))
-{
+    : QDialog(owner), s_(std::move(services)) {
     setWindowTitle(QString::fromUtf8(caption));
     game_ = new tabdialog1(s_);
     option_ = new tabdialog4(s_);
@@ -78,16 +76,14 @@ maintab::maintab(const char* caption, SheetServices services, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-maintab::~maintab()
-{
+maintab::~maintab() {
     s_.sound.EndSelectionMusic();
     // The pages go with the sheet's children.
 }
 
 int maintab::DoModal() { return exec() == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL; }
 
-void maintab::OnHelp()
-{
+void maintab::OnHelp() {
     if (s_.openHelp)
         s_.openHelp(kHelpContents);
     else

@@ -35,11 +35,10 @@ constexpr widgets::ControlTemplate kControls[] = {
     {kTableColourButton, ControlKind::PushButton, "ﾃｰﾌﾞﾙの色を変更", 140, 66, 66, 14},
 };
 
-constexpr widgets::DialogTemplate kTemplate{kOptionPageId, kPageWidth, kPageHeight, kPageFace, kPagePointSize,
-                                            "ｵﾌﾟｼｮﾝ  ", 0, kControls};
+constexpr widgets::DialogTemplate kTemplate{kOptionPageId,  kPageWidth, kPageHeight, kPageFace,
+                                            kPagePointSize, "ｵﾌﾟｼｮﾝ  ", 0,           kControls};
 
-std::optional<QColor> ChooseWithColourDialog(QColor initial, QWidget* owner)
-{
+std::optional<QColor> ChooseWithColourDialog(QColor initial, QWidget* owner) {
     QColorDialog dialog(initial, owner);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedColor();
@@ -47,8 +46,7 @@ std::optional<QColor> ChooseWithColourDialog(QColor initial, QWidget* owner)
 
 } // namespace
 
-tabdialog4::tabdialog4(SheetServices& services) : CPropertyPage(kTemplate, services)
-{
+tabdialog4::tabdialog4(SheetServices& services) : CPropertyPage(kTemplate, services) {
     for (int id = kShotModeFirstRadio; id <= kShotModeLastRadio; ++id)
         connect(Control<QRadioButton>(id), &QRadioButton::clicked, this, [this, id] { OnShotModeRadio(id); });
     for (int id = kUserLevelFirstRadio; id <= kUserLevelLastRadio; ++id)
@@ -57,15 +55,14 @@ tabdialog4::tabdialog4(SheetServices& services) : CPropertyPage(kTemplate, servi
     connect(Control<QPushButton>(kTableColourButton), &QPushButton::clicked, this, &tabdialog4::OnTableColour);
 }
 
-void tabdialog4::OnInitDialog()
-{
+void tabdialog4::OnInitDialog() {
     const int W = ClientSize().width();
     const int H = ClientSize().height();
     slider_ = new CSliderCtrl(Client());
     widgets::SetControlId(slider_, kSpeedSlider);
     slider_->setGeometry(W / 5, H / 8, (W - W / 5) * 3 / 5, (H - H / 8) / 5);
     slider_->setTickPosition(QSlider::TicksAbove);
-    slider_->setTickInterval(1);  // a tick at every speed
+    slider_->setTickInterval(1); // a tick at every speed
     const int speed = s_.settings.GameSpeed;
     slider_->SetRange(0, kSpeedMax);
     slider_->SetSelection(0, speed);
@@ -78,8 +75,7 @@ void tabdialog4::OnInitDialog()
     CheckRadioButton(kShotModeFirstRadio, kShotModeLastRadio, 180 + s_.settings.ShotMode);
 }
 
-void tabdialog4::OnHScroll(int code, int position)
-{
+void tabdialog4::OnHScroll(int code, int position) {
     int next = 0;
     bool moved = true;
     switch (code) {
@@ -91,7 +87,7 @@ void tabdialog4::OnHScroll(int code, int position)
     case TB_LINEUP:
     case TB_PAGEUP:
     case TB_TOP: next = slider_->GetPos() - slider_->GetPageSize(); break;
-    default: moved = false; break;  // the end of tracking
+    default: moved = false; break; // the end of tracking
     }
     if (moved) {
         slider_->SetSelection(0, next);
@@ -101,30 +97,26 @@ void tabdialog4::OnHScroll(int code, int position)
     WriteString("Option", "GameSpeed", std::to_string(s_.settings.GameSpeed));
 }
 
-void tabdialog4::OnShotModeRadio(int id)
-{
+void tabdialog4::OnShotModeRadio(int id) {
     CheckRadioButton(kShotModeFirstRadio, kShotModeLastRadio, id);
     s_.settings.ShotMode = id - 180;
     WriteString("Option", "ShotMode", std::to_string(s_.settings.ShotMode));
 }
 
-void tabdialog4::OnUserLevelRadio(int id)
-{
+void tabdialog4::OnUserLevelRadio(int id) {
     CheckRadioButton(kUserLevelFirstRadio, kUserLevelLastRadio, id);
     s_.settings.UserLevel = id - 159;
     WriteString("User", "UserLevel", std::to_string(s_.settings.UserLevel));
 }
 
-void tabdialog4::OnSoundFileHelp()
-{
+void tabdialog4::OnSoundFileHelp() {
     if (s_.openHelp)
         s_.openHelp(kHelpSoundFiles);
     else
         OpenHelp(kHelpSoundFiles);
 }
 
-void tabdialog4::OnTableColour()
-{
+void tabdialog4::OnTableColour() {
     // The chooser starts at the cloth the table has now.
     const platform::COLORREF now = render::LoadClothColour(platform::ResolveNoCase(kColourFile));
     const QColor initial(platform::GetRValue(now), platform::GetGValue(now), platform::GetBValue(now));

@@ -7,11 +7,11 @@
 namespace app {
 
 inline constexpr int kOptionPageId = 154;
-inline constexpr int kSpeedSlider = 11;  // made at first display
+inline constexpr int kSpeedSlider = 11; // made at first display
 inline constexpr int kSpeedMax = 9;
-inline constexpr int kShotModeFirstRadio = 181;  // 180 + ShotMode
+inline constexpr int kShotModeFirstRadio = 181; // 180 + ShotMode
 inline constexpr int kShotModeLastRadio = 182;
-inline constexpr int kUserLevelFirstRadio = 160;  // 159 + UserLevel
+inline constexpr int kUserLevelFirstRadio = 160; // 159 + UserLevel
 inline constexpr int kUserLevelLastRadio = 162;
 inline constexpr int kSoundFileHelpButton = 125;
 inline constexpr int kTableColourButton = 126;

@@ -29,13 +29,12 @@ constexpr widgets::ControlTemplate kControls[] = {
     {kSoundVolumeButton, ControlKind::PushButton, "音量調整(&V)", 140, 86, 64, 14},
 };
 
-constexpr widgets::DialogTemplate kTemplate{kSoundPageId, kPageWidth, kPageHeight, kPageFace, kPagePointSize,
-                                            "ｻｳﾝﾄﾞ", 0, kControls};
+constexpr widgets::DialogTemplate kTemplate{kSoundPageId,   kPageWidth, kPageHeight, kPageFace,
+                                            kPagePointSize, "ｻｳﾝﾄﾞ",    0,           kControls};
 
 } // namespace
 
-tabdialog2::tabdialog2(SheetServices& services) : CPropertyPage(kTemplate, services)
-{
+tabdialog2::tabdialog2(SheetServices& services) : CPropertyPage(kTemplate, services) {
     Control<QLabel>(kSoundSoundingPicture)->setPixmap(QPixmap::fromImage(resources::Icon(kSoundingIcon)));
     Control<QLabel>(kSoundSilencedPicture)->setPixmap(QPixmap::fromImage(resources::Icon(kSilencedIcon)));
     connect(Control<QCheckBox>(kSoundMusicCheck), &QCheckBox::clicked, this, &tabdialog2::OnMusicCheck);
@@ -46,15 +45,13 @@ tabdialog2::tabdialog2(SheetServices& services) : CPropertyPage(kTemplate, servi
     connect(Control<QPushButton>(kSoundVolumeButton), &QPushButton::clicked, this, &tabdialog2::OnVolumeButton);
 }
 
-void tabdialog2::OnInitDialog()
-{
+void tabdialog2::OnInitDialog() {
     const AppSettings& settings = s_.settings;
     ShowFlags({settings.Music, settings.KyuSound, settings.KillSound, settings.KillSound});
     CheckRadioButton(kSoundWaveRadio, kSoundBeepRadio, settings.Sound ? kSoundWaveRadio : kSoundBeepRadio);
 }
 
-void tabdialog2::ShowFlags(const SoundPageFlags& flags)
-{
+void tabdialog2::ShowFlags(const SoundPageFlags& flags) {
     Control<QCheckBox>(kSoundMusicCheck)->setChecked(flags.music);
     Control<QCheckBox>(kSoundAimingCheck)->setChecked(flags.aimingSound);
     Control<QCheckBox>(kSoundSilenceCheck)->setChecked(flags.silence);
@@ -62,28 +59,24 @@ void tabdialog2::ShowFlags(const SoundPageFlags& flags)
     ShowControl(kSoundSoundingPicture, !flags.silencedPicture);
 }
 
-void tabdialog2::OnMusicCheck()
-{
+void tabdialog2::OnMusicCheck() {
     s_.sound.ToggleMusic();
     Control<QCheckBox>(kSoundMusicCheck)->setChecked(s_.settings.Music);
 }
 
-void tabdialog2::OnSoundRadio(int id)
-{
+void tabdialog2::OnSoundRadio(int id) {
     CheckRadioButton(kSoundWaveRadio, kSoundBeepRadio, id);
     s_.settings.Sound = id == kSoundWaveRadio;
     WriteString("Option", "Sound", s_.settings.Sound ? "1" : "0");
 }
 
-void tabdialog2::OnAimingCheck()
-{
+void tabdialog2::OnAimingCheck() {
     s_.settings.KyuSound = !s_.settings.KyuSound;
     WriteString("Option", "KyuSound", s_.settings.KyuSound ? "1" : "0");
     Control<QCheckBox>(kSoundAimingCheck)->setChecked(s_.settings.KyuSound);
 }
 
-void tabdialog2::OnSilenceCheck()
-{
+void tabdialog2::OnSilenceCheck() {
     const SilenceSwitchResult result = s_.sound.ToggleSilence(s_.boxes);
     if (result.cancelled) {
         Control<QCheckBox>(kSoundSilenceCheck)->setChecked(false);

@@ -12,8 +12,7 @@ namespace app {
 namespace {
 
 // The slider action a key takes, or SliderNoAction for a key the trackbar leaves to its dialog.
-QAbstractSlider::SliderAction KeyAction(int key)
-{
+QAbstractSlider::SliderAction KeyAction(int key) {
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
@@ -29,8 +28,7 @@ QAbstractSlider::SliderAction KeyAction(int key)
 
 } // namespace
 
-CSliderCtrl::CSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, parent)
-{
+CSliderCtrl::CSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The owner hears of every action, after the thumb has moved and before the value settles,
     // so what it sets in answer is the value that stays.
@@ -40,21 +38,18 @@ CSliderCtrl::CSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 
 int CSliderCtrl::Bound(int value) const { return std::clamp(value, minimum(), std::max(minimum(), maximum())); }
 
-void CSliderCtrl::SetPos(int pos)
-{
+void CSliderCtrl::SetPos(int pos) {
     // Setting the value moves the thumb without triggering an action.
     setValue(Bound(pos));
 }
 
-void CSliderCtrl::SetSelection(int start, int end)
-{
+void CSliderCtrl::SetSelection(int start, int end) {
     selStart_ = Bound(start);
     selEnd_ = Bound(end);
     update();
 }
 
-void CSliderCtrl::OnAction(int action)
-{
+void CSliderCtrl::OnAction(int action) {
     switch (action) {
     case SliderSingleStepSub: emit Scrolled(TB_LINEUP, 0); break;
     case SliderSingleStepAdd: emit Scrolled(TB_LINEDOWN, 0); break;
@@ -69,8 +64,7 @@ void CSliderCtrl::OnAction(int action)
     }
 }
 
-void CSliderCtrl::keyPressEvent(QKeyEvent* e)
-{
+void CSliderCtrl::keyPressEvent(QKeyEvent* e) {
     const SliderAction action = KeyAction(e->key());
     if (action == SliderNoAction) {
         e->ignore();
@@ -79,8 +73,7 @@ void CSliderCtrl::keyPressEvent(QKeyEvent* e)
     triggerAction(action);
 }
 
-void CSliderCtrl::keyReleaseEvent(QKeyEvent* e)
-{
+void CSliderCtrl::keyReleaseEvent(QKeyEvent* e) {
     if (KeyAction(e->key()) == SliderNoAction) {
         e->ignore();
         return;
@@ -88,14 +81,12 @@ void CSliderCtrl::keyReleaseEvent(QKeyEvent* e)
     if (!e->isAutoRepeat()) emit Scrolled(TB_ENDTRACK, 0);
 }
 
-void CSliderCtrl::mousePressEvent(QMouseEvent* e)
-{
+void CSliderCtrl::mousePressEvent(QMouseEvent* e) {
     mouseTracking_ = true;
     QSlider::mousePressEvent(e);
 }
 
-void CSliderCtrl::mouseReleaseEvent(QMouseEvent* e)
-{
+void CSliderCtrl::mouseReleaseEvent(QMouseEvent* e) {
     QSlider::mouseReleaseEvent(e);
     if (mouseTracking_) {
         mouseTracking_ = false;
@@ -103,8 +94,7 @@ void CSliderCtrl::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void CSliderCtrl::wheelEvent(QWheelEvent* e)
-{
+void CSliderCtrl::wheelEvent(QWheelEvent* e) {
     // A notch is a line, as an arrow key is.
     const int steps = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
     if (steps == 0) {
@@ -116,8 +106,7 @@ void CSliderCtrl::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-void CSliderCtrl::paintEvent(QPaintEvent*)
-{
+void CSliderCtrl::paintEvent(QPaintEvent*) {
     // The channel and its ticks, then the selection in the channel, then the thumb over it.
     QStylePainter p(this);
     QStyleOptionSlider opt;

@@ -58,7 +58,7 @@ private:
 
     int selStart_ = 0;
     int selEnd_ = 0;
-    bool mouseTracking_ = false;  // a press on the control not yet released
+    bool mouseTracking_ = false; // a press on the control not yet released
 };
 
 } // namespace app

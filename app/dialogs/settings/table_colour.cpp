@@ -12,15 +12,13 @@
 
 namespace app {
 
-std::string ColourDefText(int red, int green, int blue)
-{
+std::string ColourDefText(int red, int green, int blue) {
     char text[32];
     std::snprintf(text, sizeof text, "%3d%3d%3d", red, green, blue);
     return text;
 }
 
-ColourWrite WriteColourDef(const std::string& path, int red, int green, int blue)
-{
+ColourWrite WriteColourDef(const std::string& path, int red, int green, int blue) {
     // Opened for reading and writing, never created: a missing file stays missing.
     const int fd = ::open(path.c_str(), O_RDWR);
     if (fd < 0) return errno == ENOENT ? ColourWrite::Missing : ColourWrite::NotWritable;
@@ -30,8 +28,7 @@ ColourWrite WriteColourDef(const std::string& path, int red, int green, int blue
     return written && closed ? ColourWrite::Written : ColourWrite::NotWritable;
 }
 
-std::string ColourWriteMessage(ColourWrite result, const std::string& where)
-{
+std::string ColourWriteMessage(ColourWrite result, const std::string& where) {
     switch (result) {
     case ColourWrite::Written: return {};
     case ColourWrite::Missing:
@@ -42,14 +39,14 @@ std::string ColourWriteMessage(ColourWrite result, const std::string& where)
     return {};
 }
 
-bool SaveTableColour(int red, int green, int blue, platform::MessageBoxes& boxes)
-{
+bool SaveTableColour(int red, int green, int blue, platform::MessageBoxes& boxes) {
     const std::string path = platform::ResolveNoCase(kColourFile);
     const ColourWrite result = WriteColourDef(path, red, green, blue);
     if (result == ColourWrite::Written) return true;
     std::error_code error;
     const std::filesystem::path where = std::filesystem::absolute(path, error);
-    boxes.Show(ColourWriteMessage(result, error ? path : where.string()), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    boxes.Show(ColourWriteMessage(result, error ? path : where.string()),
+               platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -7,8 +7,7 @@
 
 namespace app {
 
-std::string FindVolumeControl()
-{
+std::string FindVolumeControl() {
     for (const char* name : kMixerPrograms) {
         const QString path = QStandardPaths::findExecutable(QString::fromUtf8(name));
         if (!path.isEmpty()) return path.toStdString();
@@ -16,8 +15,7 @@ std::string FindVolumeControl()
     return {};
 }
 
-bool StartVolumeControl(platform::MessageBoxes& boxes)
-{
+bool StartVolumeControl(platform::MessageBoxes& boxes) {
     const std::string path = FindVolumeControl();
     // Detached: the mixer lives on by itself and the sheet does not wait for it.
     if (!path.empty() && QProcess::startDetached(QString::fromStdString(path), {})) return true;
