@@ -2,6 +2,7 @@
 #include "app/game_window.h"
 
 #include "app/match_hooks.h"
+#include "app/step_trace.h"
 #include "app/test_deal.h"
 
 #include "computer/computer_turn.h"
@@ -82,16 +83,24 @@ private:
 class GameWindow::DrawingForwarder final : public rules::TableDrawing {
 public:
     std::unique_ptr<rules::TableDrawing> target;
+    std::unique_ptr<StepTrace> trace = StepTrace::FromEnvironment(); // none unless measuring
     int ClientWidth() const override { return target->ClientWidth(); }
     int ClientHeight() const override { return target->ClientHeight(); }
     void PrepareSurface(const table::TableState& t) override { target->PrepareSurface(t); }
     void DrawTable(const table::TableState& t) override { target->DrawTable(t); }
     void DrawSpots(const table::TableState& t) override { target->DrawSpots(t); }
     void DrawPockets(const table::TableState& t) override { target->DrawPockets(t); }
-    void DrawBall(const table::TableState& t, int x, int y, int b) override { target->DrawBall(t, x, y, b); }
-    void EraseBall(const table::TableState& t, int x, int y) override { target->EraseBall(t, x, y); }
+    void DrawBall(const table::TableState& t, int x, int y, int b) override {
+        target->DrawBall(t, x, y, b);
+        if (trace) trace->Record('D', b, t);
+    }
+    void EraseBall(const table::TableState& t, int x, int y) override {
+        target->EraseBall(t, x, y);
+        if (trace) trace->Record('E', -1, t);
+    }
     void DrawPocketedBall(const table::TableState& t, int b, int p, int fx, int fy, int ax, int ay) override {
         target->DrawPocketedBall(t, b, p, fx, fy, ax, ay);
+        if (trace) trace->Record('P', b, t);
     }
     void ClearCardStrip(const table::TableState& t) override { target->ClearCardStrip(t); }
     void DrawCard(int picture, int x, int y) override { target->DrawCard(picture, x, y); }

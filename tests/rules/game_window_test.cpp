@@ -251,3 +251,32 @@ TEST_F(GameWindowTest, ANewGameFromTheMenuEndsAimingAndAPushInProgress) {
 }
 
 } // namespace
+
+// With $VELKARO_TRACE_STEPS set, every ball the shot draws is written down with its time and the
+// number of balls moving, in the order drawn, ending with the table at rest.
+TEST_F(GameWindowTest, TheStepTraceListsEveryDrawnStepUntilTheTableRests) {
+    const std::filesystem::path path = dir / "steps.txt";
+    setenv("VELKARO_TRACE_STEPS", path.c_str(), 1);
+    Start();
+    unsetenv("VELKARO_TRACE_STEPS");
+    Miss();
+
+    std::ifstream in(path);
+    long long lastNs = 0;
+    int cueSteps = 0, erasures = 0, lastMoving = -1;
+    std::string kind;
+    long long ns = 0;
+    int ball = 0, moving = 0;
+    while (in >> ns >> kind >> ball >> moving) {
+        EXPECT_GE(ns, lastNs) << "lines in the order drawn";
+        lastNs = ns;
+        cueSteps += kind == "D" && ball == 0 && moving > 0;
+        erasures += kind == "E";
+        EXPECT_TRUE(kind == "D" || kind == "E" || kind == "P") << kind;
+        EXPECT_EQ(kind == "E", ball == -1);
+        lastMoving = moving;
+    }
+    EXPECT_GT(cueSteps, 5);
+    EXPECT_GE(erasures, cueSteps);
+    EXPECT_EQ(lastMoving, 0) << "the last step leaves the table at rest";
+}
