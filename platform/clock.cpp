@@ -24,6 +24,9 @@ constexpr int64_t kPresentIntervalNs = 16'000'000;
 // again must not start a second, nested processEvents.
 thread_local int waitDepth = 0;
 thread_local bool presenting = false;
+// The one presentation beat of the thread: the game's clock and the application's (the sound's
+// delays wait on it) share it, so the window is never presented twice within 16 ms.
+thread_local int64_t lastPresentNs = 0;
 
 // Input held back while we waited stays queued until the next X event unless we wake the loop.
 void WakeEventLoop() {
@@ -46,7 +49,7 @@ void Delay(Clock& clock, int32_t ms) {
 
 // The monotonic clock counts from boot, as the system's tick count does; a clock that started at
 // zero with the program would hand a clock-seeded generator the same seed on every run.
-SystemClock::SystemClock() : startNs_(0), lastPresentNs_(SteadyNs()) {}
+SystemClock::SystemClock() : startNs_(0) {}
 
 uint32_t SystemClock::Ticks() {
     // Truncated to 32 bits: the counter wraps at 2^32 ms like the system's own.
@@ -56,9 +59,9 @@ uint32_t SystemClock::Ticks() {
 void SystemClock::PresentIfDue() {
     if (!QCoreApplication::instance() || presenting) return;
     const int64_t now = SteadyNs();
-    if (now - lastPresentNs_ < kPresentIntervalNs) return;
+    if (now - lastPresentNs < kPresentIntervalNs) return;
     // Counted from the start, so the updates keep a steady 16 ms beat whatever the painting costs.
-    lastPresentNs_ = now;
+    lastPresentNs = now;
     presenting = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     presenting = false;
@@ -68,7 +71,7 @@ void SystemClock::SleepTowards(int64_t untilNs) {
     const int64_t now = SteadyNs();
     int64_t sleepNs = untilNs - now;
     if (QCoreApplication::instance()) {
-        const int64_t toPresent = lastPresentNs_ + kPresentIntervalNs - now;
+        const int64_t toPresent = lastPresentNs + kPresentIntervalNs - now;
         if (toPresent < sleepNs) sleepNs = toPresent;
     }
     if (sleepNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));

@@ -30,7 +30,9 @@ void Delay(Clock& clock, int32_t ms);
 // Milliseconds since the system started, like the system's own tick count, wrapping at 2^32 ms
 // (so a tick read at start-up differs from run to run). While it idles or holds it is the one
 // presenter of the window: it lets Qt paint what was drawn (processEvents without user input)
-// about every 16 ms and never twice within 16 ms, and sleeps instead of spinning. Game timer
+// about every 16 ms and never twice within 16 ms (every system clock of the thread keeps the same
+// beat, so the application's and the game's waits never present apart), and sleeps instead of
+// spinning. Game timer
 // handlers that must not run inside a wait check platform::IsWaiting().
 class SystemClock final : public Clock {
 public:
@@ -40,12 +42,11 @@ public:
     uint32_t Hold(int ms) override;
 
 private:
-    // Presents when 16 ms have passed since the last presentation began.
+    // Presents when 16 ms have passed since the thread's last presentation began.
     void PresentIfDue();
     // Sleeps until `untilNs`, or until the next presentation is due if that comes first.
     void SleepTowards(int64_t untilNs);
     int64_t startNs_;
-    int64_t lastPresentNs_;
     int64_t lastHoldEndNs_ = 0;
 };
 

@@ -24,7 +24,9 @@ void Surface::MarkDirty(const QRect& deviceRect) {
     const QRect r = deviceRect.intersected(image_.rect());
     if (r.isEmpty()) return;
     dirty_ |= r;
-    if (widget_) widget_->update(r);
+    // The whole pending rectangle, not the piece: the window system then gets one rectangle a
+    // presentation instead of a band for every ball drawn since the last one.
+    if (widget_) widget_->update(dirty_);
 }
 
 void Surface::Present() { Present(widget_); }

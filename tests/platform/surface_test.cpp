@@ -12,16 +12,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
 namespace {
 
 class SurfaceView final : public QWidget {
 public:
     explicit SurfaceView(platform::Surface& surface) : surface_(surface) { resize(surface.Image().size()); }
     int paints = 0;
+    std::vector<QRegion> regions;
+    std::vector<std::chrono::steady_clock::time_point> paintTimes;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
+        regions.push_back(event->region());
+        paintTimes.push_back(std::chrono::steady_clock::now());
         QPainter painter(this);
         surface_.Paint(painter, event->rect());
     }
@@ -67,6 +74,38 @@ TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest) {
     EXPECT_FALSE(platform::IsWaiting());
     EXPECT_EQ(view.grab().toImage().pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(view.grab().toImage().pixel(20, 20) & 0xFFFFFF, 0x000000u);
+}
+
+// Balls drawn apart reach the window system as one rectangle a presentation, and the game's clock
+// and the application's keep one beat: waits that alternate between them never present twice
+// within 16 ms.
+TEST(Surface, ClocksShareOneBeatAndAPresentationIsOneRectangle) {
+    platform::Surface surface(QSize(200, 100), qRgb(0, 0, 0));
+    SurfaceView view(surface);
+    surface.AttachWidget(&view);
+    view.show();
+    QApplication::processEvents();
+    view.regions.clear();
+    view.paintTimes.clear();
+
+    platform::SystemClock game, application;
+    platform::CDC dc(surface);
+    dc.SelectObject(platform::CBrush(platform::RGB(255, 255, 255)));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+        const int x = (i * 37) % 180;
+        dc.Rectangle(x, 5, x + 8, 13);  // one ball at the top
+        dc.Rectangle(x, 85, x + 8, 93); // and one far below it
+        platform::Clock& clock = i % 2 ? static_cast<platform::Clock&>(game) : application;
+        clock.Idle(clock.Ticks() + 1);
+    }
+
+    // Counted rather than timed one by one, so a busy machine's late paint cannot fail it.
+    const auto elapsed = view.paintTimes.back() - view.paintTimes.front();
+    const size_t beats = static_cast<size_t>(elapsed / std::chrono::milliseconds(16));
+    ASSERT_GE(view.paintTimes.size(), 8u);
+    EXPECT_LE(view.paintTimes.size(), beats + 2);
+    for (const QRegion& r : view.regions) EXPECT_EQ(r.rectCount(), 1) << "a paint of " << r.rectCount() << " pieces";
 }
 
 TEST(Surface, ResizeKeepsThePictureAtTheTopLeft) {
