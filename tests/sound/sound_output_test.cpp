@@ -99,7 +99,11 @@ std::string Describe(const std::vector<Segment>& segments) {
 void ExpectSegments(const std::vector<Segment>& got, const std::vector<Expected>& want) {
     ASSERT_EQ(got.size(), want.size()) << Describe(got);
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].frequencyHz, want[i].frequencyHz, want[i].frequencyHz * 0.02) << "segment " << i;
+        // A click of a millisecond holds two or three periods, so its pitch is known to about a
+        // sample in a half period (a fifth at 2.5 kHz): still far from the other clicks' pitches.
+        const bool click = want[i].frequencyHz * want[i].durationMs / 1000.0 < 3.0;
+        const double tolerance = want[i].frequencyHz * (click ? 0.2 : 0.02);
+        EXPECT_NEAR(got[i].frequencyHz, want[i].frequencyHz, tolerance) << "segment " << i;
         EXPECT_NEAR(got[i].durationMs, want[i].durationMs, 5.0) << "segment " << i;
     }
 }
