@@ -85,10 +85,9 @@ void GameAimHost::DrawContactMark() {
 int GameAimHost::StrokeDelay(int power) { return table::StrokeDelay(power); }
 
 void GameAimHost::AnimateCueStroke(table::Point p, table::Point cue, int e) {
-    drawing_.AnimateCueStroke(game_.table, p, cue, e, [this](int ms) {
-        Present();
-        game_.Delay(ms);
-    });
+    // The stroke's frames reach the screen while it waits, on the clock's one beat: a frame that
+    // stands for less than 16 ms may never be shown, as on a screen that refreshes 60 times a second.
+    drawing_.AnimateCueStroke(game_.table, p, cue, e, [this](int ms) { game_.Delay(ms); });
     Present();
 }
 
