@@ -111,4 +111,14 @@ uint32_t SystemClock::Hold(int ms) {
     return Ticks() - from;
 }
 
+void SystemClock::PresentAtNextBeat() {
+    if (!QCoreApplication::instance()) return;
+    ++waitDepth;
+    const int64_t due = lastPresentNs + kPresentIntervalNs;
+    while (SteadyNs() < due) SleepTowards(due);
+    PresentIfDue();
+    --waitDepth;
+    WakeEventLoop();
+}
+
 } // namespace platform

@@ -21,6 +21,9 @@ public:
         (void)ms;
         return 0;
     }
+    // Shows what was drawn at the next presentation, waiting for it: the balls' last steps reach
+    // the screen before the shot's outcome is worked out. A virtual clock has no screen.
+    virtual void PresentAtNextBeat() {}
 };
 
 // Waits until at least `ms` milliseconds have passed on `clock` (signed 32-bit difference);
@@ -40,6 +43,7 @@ public:
     uint32_t Ticks() override;
     void Idle(uint32_t untilTick) override;
     uint32_t Hold(int ms) override;
+    void PresentAtNextBeat() override;
 
 private:
     // Presents when 16 ms have passed since the thread's last presentation began.

@@ -83,6 +83,8 @@ void Game::PaintTable() {
     if (table.Shot.ShotPower <= 0 || !cycle.ShotArmed || table.Document.StrokeCount <= 0) return;
     StartShot();
     table::RunMotion(table, *this);
+    // The balls' last steps reach the screen before a message, a card or the turn's change.
+    s_.clock.PresentAtNextBeat();
     ResolveShot();
 }
 

@@ -2,6 +2,7 @@
 // window does takes the same steps as on one that does not, and shows its roll and scatter.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -24,6 +25,14 @@ public:
         now += static_cast<uint32_t>(ms);
         return static_cast<uint32_t>(ms);
     }
+    struct Present {
+        size_t drawn; // balls drawn before it
+        int outcome;  // what the outcome had done before it: turn changes, pockets drawn, messages
+    };
+    std::vector<Present> presents;
+    const std::vector<struct Drawn>* drawn = nullptr;
+    std::function<int()> outcome;
+    void PresentAtNextBeat() override { presents.push_back({drawn->size(), outcome()}); }
 };
 
 struct Drawn {
@@ -53,12 +62,15 @@ struct Break {
     rulestest::RecordingHooks hooks;
     rules::AppSettings settings;
     rules::Game game{rules::GameServices{clock, boxes, sound, drawing, dealer, cardDraw, hooks, nullptr}, settings};
+    int Outcome() const { return sound.beeps + drawing.pockets + static_cast<int>(boxes.shown.size()); }
     uint32_t start = 0;
     uint32_t contact = 0; // the tick of the first ball drawn while the rack moves
 
     Break(int gameSpeed, bool holding) {
         clock.holding = holding;
         drawing.clock = &clock;
+        clock.drawn = &drawing.drawn;
+        clock.outcome = [this] { return Outcome(); };
         settings.Music = false;
         settings.GameSpeed = gameSpeed;
         // The window of a 1024 x 768 screen, the cue ball placed on the line level with the apex.
@@ -135,6 +147,18 @@ TEST_P(BreakOnScreen, RollAndScatterLastEightUpdates) {
         const uint32_t before = unheld.clock.now - unheld.start;
         EXPECT_LE(held.clock.now - held.start, before + before / 5);
     }
+}
+
+// The balls' last steps reach the screen once they rest, before the shot's outcome is worked out.
+TEST_P(BreakOnScreen, TheRestingTableIsPresentedBeforeTheOutcome) {
+    Break b(GetParam(), true);
+    ASSERT_EQ(b.clock.presents.size(), 1u);
+    size_t steps = 0; // up to the last ball drawn while any moved, and its own last step after it
+    for (size_t k = 0; k < b.drawing.drawn.size(); ++k)
+        if (b.drawing.drawn[k].moving > 0) steps = k + 2;
+    EXPECT_GE(b.clock.presents[0].drawn, std::min(steps, b.drawing.drawn.size()));
+    EXPECT_EQ(b.clock.presents[0].outcome, 0) << "presented after the outcome began";
+    EXPECT_GT(b.Outcome(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSpeed, BreakOnScreen, ::testing::Values(0, 5, 9));
