@@ -1,30 +1,40 @@
 #!/usr/bin/python3
 # Measures how a break shot reaches the screen: the real game under its own Xvfb, the screen's
 # updates timestamped through the X DAMAGE extension from the stroke's release until the status
-# bar changes (or the table stays still for three seconds).
+# bar changes after the balls rest, set beside the steps the game says it drew.
 """Usage: tools/measure-break.py [--program PATH] [--speeds 0,5,9] [--runs N]
 
-For each GameSpeed it plays N break shots (a person's break, shot mode 1 without the shot bar,
-the remembered strength 80, the cue ball placed on the line level with the rack's apex and shot
-straight at it) and prints, per shot and as the median of the shots:
+For each GameSpeed it plays N break shots (a person's break with the default sound effects, shot
+mode 1 without the shot bar, the remembered strength 80, the cue ball placed on the line level
+with the rack's apex and shot straight at it) and prints, per shot and as the median of the shots:
 
-  updates/s   table updates per second from the first to the last one of the shot
+  upd/s       table updates per second from the first to the last update that shows a step
   gap med/p95/max   the intervals between those updates, in ms
+  late        intervals over 33 ms in which a drawn step waited over 33 ms for the screen (the
+              other long intervals are the pacing's own: nothing was drawn in them)
+  stalled     such intervals that were long only because a processor of the machine stalled
+              (without the stalled time the step would have waited 33 ms or less)
+  latmax      the longest any drawn step waited for the screen, in ms
   roll        updates that show the cue ball's roll before it reaches the rack
-  scatter     updates that show the rack opening: from the impact until the balls' damage since
-              the impact spans half the cloth's height
-  shot ms     from the release to the last table update that moves a ball
+  scatter     updates that show steps taken while more than nine balls move (the rack opening,
+              the phase the game runs without pacing)
+  shot ms     from the release to the last step drawn
 
-Repaints of the view (wider than half of it) count as updates but never mark the roll's start,
-the impact, the scatter's spread or the shot's end.
+The game writes every ball it draws, with the time, to $VELKARO_TRACE_STEPS; the script sets each
+step beside the first screen update after it, the update that shows it. One watcher a processor
+notes when the machine itself stalls (on a virtual machine the host can take a processor away
+for tens of milliseconds).
 
 An update is one burst of DAMAGE rectangles (rectangles less than 1.5 ms apart). The game,
 its Xvfb and this script run at the priority they are started with: on a shared machine start it
-with `nice -n -10` (as root) so other work does not stretch the gaps. Needs Xvfb and
-python3-xlib (tools/install-deps.sh installs both).
+with `nice -n -10` (as root) so other work does not stretch the gaps. MEASURE_DEBUG=1 lists the
+updates and the late steps on standard error. Needs Xvfb and python3-xlib (tools/install-deps.sh
+installs both).
 """
 import argparse
+import bisect
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -37,9 +47,14 @@ from Xlib.ext import damage, xtest
 
 WINDOW_TITLE = "Velkaro Ver1.20"
 BURST_S = 0.0015
-STILL_S = 0.6
 QUIET_S = 3.0
 LIMIT_S = 30.0
+LATE_MS = 33.0
+
+
+def now_s():
+    """The monotonic clock the game's step trace uses."""
+    return time.clock_gettime(time.CLOCK_MONOTONIC)
 
 
 def start_xvfb():
@@ -57,6 +72,46 @@ def start_xvfb():
         number += chunk
     os.close(r)
     return proc, ":" + number.decode().strip()
+
+
+STALL_WATCH = """
+import os, sys, time
+os.sched_setaffinity(0, {int(sys.argv[2])})
+out = open(sys.argv[1], "a", buffering=1)
+last = time.clock_gettime(time.CLOCK_MONOTONIC)
+while True:
+    time.sleep(0.001)
+    now = time.clock_gettime(time.CLOCK_MONOTONIC)
+    if now - last > %f:
+        out.write("%%.6f %%.6f\\n" %% (last + 0.001, now))
+    last = now
+"""
+STALL_S = 0.005
+
+
+def start_stall_watch(path):
+    """One process a processor that sleeps a millisecond at a time and writes down each time it woke
+    more than STALL_S late: that processor stalled then (a virtual machine's host took it, or
+    another program). The game, the X server and this script all stand in an update's way, so a
+    stall of any of them delays it."""
+    return [subprocess.Popen([sys.executable, "-c", STALL_WATCH % STALL_S, path, str(cpu)])
+            for cpu in sorted(os.sched_getaffinity(0))]
+
+
+def read_stalls(path):
+    """The stalled intervals of all processors, merged: [(from, to)] in order."""
+    try:
+        with open(path, encoding="ascii") as f:
+            spans = sorted(tuple(float(v) for v in line.split()) for line in f if len(line.split()) == 2)
+    except FileNotFoundError:
+        return []
+    merged = []
+    for a, b in spans:
+        if merged and a <= merged[-1][1]:
+            merged[-1] = (merged[-1][0], max(merged[-1][1], b))
+        else:
+            merged.append((a, b))
+    return merged
 
 
 def read_layout(path):
@@ -142,15 +197,19 @@ def measure_one(program, speed):
     xvfb, name = start_xvfb()
     work = tempfile.mkdtemp(prefix="measure-break-")
     game = None
+    watch = start_stall_watch(os.path.join(work, "stalls.txt"))
     try:
         env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb",
                    VELKARO_CONFIG_DIR=os.path.join(work, "cfg"),
-                   VELKARO_DUMP_LAYOUT=os.path.join(work, "layout.txt"))
+                   VELKARO_DUMP_LAYOUT=os.path.join(work, "layout.txt"),
+                   VELKARO_TRACE_STEPS=os.path.join(work, "steps.txt"))
         env.pop("WAYLAND_DISPLAY", None)
+        # The sound effects play as a player has them (the default), into SDL's silent driver.
+        env["SDL_AUDIODRIVER"] = "dummy"
         os.makedirs(env["VELKARO_CONFIG_DIR"])
         with open(os.path.join(env["VELKARO_CONFIG_DIR"], "dravonel.ini"), "wb") as f:
             # StartUp=1 skips the hint of the day; the settings sheet still comes and gets Enter.
-            f.write(("[Tip]\r\nStartUp=1\r\n[Option]\r\nComputer=0\r\nProMode=0\r\nShotMode=1\r\nSound=0\r\nMusic=0\r\n"
+            f.write(("[Tip]\r\nStartUp=1\r\n[Option]\r\nComputer=0\r\nProMode=0\r\nShotMode=1\r\nMusic=0\r\n"
                      "GameSpeed=%d\r\n" % speed).encode())
         game = subprocess.Popen([program], env=env, cwd=os.path.dirname(program),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -193,7 +252,7 @@ def measure_one(program, speed):
         for x in range(ox + vw * 6 // 10, ox + vw * 9 // 10):
             ys = [y for y in range(oy + vh * 3 // 10, oy + vh * 85 // 100) if grab.rgb(x, y) != cloth]
             if ys:
-                apex_x, apex_ys = x, ys
+                apex_x = x
                 break
         if apex_x is None:
             raise RuntimeError("no rack on the table")
@@ -201,7 +260,6 @@ def measure_one(program, speed):
         probe = max(([y for y in range(oy + vh * 3 // 10, oy + vh * 85 // 100) if grab.rgb(x, y) != cloth]
                      for x in range(apex_x, apex_x + 13)), key=lambda ys: max(ys) - min(ys))
         apex_y = (min(probe) + max(probe)) // 2
-        diameter = max(probe) - min(probe) + 1
         # The placement line: the last black pixel left of the table's middle (short of the spot).
         line_x = None
         for x in range(ox + 5, ox + vw // 2 - 40):
@@ -231,33 +289,53 @@ def measure_one(program, speed):
             d.next_event()
         xtest.fake_input(d, X.ButtonRelease, 1)
         d.sync()
-        t0 = time.perf_counter()
+        t0 = now_s()
 
         events = []  # (time, x0, y0, x1, y1) in root coordinates
         last_table = t0
         fd = d.fileno()
-        import select
+        # A pocketed ball changes the status bar while the others still roll: the shot's end is
+        # the first change of the status bar after the trace shows every ball at rest.
+        trace = open(env["VELKARO_TRACE_STEPS"], encoding="ascii")
+        rolled = False
+        rested = None
+        partial = ""
         while True:
-            now = time.perf_counter()
-            if now - t0 > LIMIT_S or now - last_table > QUIET_S:
+            now = now_s()
+            # A card shown for a pocketed ball stills the table for seconds while balls still move.
+            if now - t0 > LIMIT_S or (rested is not None and now - max(last_table, rested) > QUIET_S):
                 break
+            lines = (partial + trace.read()).split("\n")
+            partial = lines.pop()  # a line still being written
+            for line in lines:
+                fields = line.split()
+                if len(fields) == 4 and int(fields[0]) / 1e9 >= t0:
+                    rolled = rolled or int(fields[3]) > 0
+                    if rolled and rested is None and int(fields[3]) == 0:
+                        rested = int(fields[0]) / 1e9
             if not d.pending_events():
                 select.select([fd], [], [], 0.05)
             while d.pending_events():
                 e = d.next_event()
                 if e.type != d.extension_event.DamageNotify:
                     continue
-                t = time.perf_counter()
+                t = now_s()
                 a = e.area
                 x0, y0 = wx + a.x, wy + a.y
                 events.append((t, x0, y0, x0 + a.width, y0 + a.height))
                 if y0 < status_y:
                     last_table = t
-            if events and events[-1][2] >= status_y and events[-1][0] > t0:
+            if rested is not None and any(e[2] >= status_y and e[0] > rested for e in events[-64:]):
                 break
+        trace.close()
         d.damage_destroy(dmg)
         d.close()
+        draws = read_trace(env["VELKARO_TRACE_STEPS"], t0)
+        stalls = read_stalls(os.path.join(work, "stalls.txt"))
     finally:
+        for w in watch:
+            w.kill()
+            w.wait()
         if game:
             game.terminate()
             try:
@@ -282,57 +360,85 @@ def measure_one(program, speed):
     if os.environ.get("MEASURE_DEBUG"):
         for u in updates:
             print("%8.1f %4d %4d %4d %4d %3d" % ((u[0] - t0) * 1000, u[2], u[3], u[4], u[5], u[6]), file=sys.stderr)
-    # A repaint of the view (wider than half of it) shows no ball's step of its own: it is counted
-    # as an update but never taken as the start, the impact, the spread or the end of the shot.
-    def repaint(u):
-        return u[4] - u[2] >= vw // 2
+    return analyse(updates, draws, stalls, t0)
 
-    # The stroke animation draws the cue left of the ball; the roll starts with the first update
-    # that reaches a ball's width right of the line.
-    start = next((i for i, u in enumerate(updates)
-                  if u[4] > line_x + diameter and not repaint(u)), None)
-    if start is None or len(updates) - start < 2:
-        raise RuntimeError("the shot showed fewer than two updates")
-    updates = updates[start:]
-    # The shot ends with the last update that moves a ball, not a repaint that follows it: the
-    # balls' slowest steps come at most about 300 ms apart, so an update after a longer stillness
-    # belongs to the next turn.
-    end = next((i for i in range(1, len(updates)) if updates[i][0] - updates[i - 1][0] > STILL_S),
-               len(updates))
-    while end > 1 and repaint(updates[end - 1]):
-        end -= 1
-    updates = updates[:end]
+
+def read_trace(path, t0):
+    """The game's drawings after the release: (time, kind, ball, moving balls)."""
+    draws = []
+    try:
+        with open(path, encoding="ascii") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) != 4:
+                    continue
+                t = int(fields[0]) / 1e9
+                if t >= t0:
+                    draws.append((t, fields[1], int(fields[2]), int(fields[3])))
+    except FileNotFoundError:
+        pass
+    return draws
+
+
+def analyse(updates, draws, stalls, t0):
+    """Sets each ball drawn beside the first screen update after it (the one that shows it)."""
     times = [u[0] for u in updates]
-    gaps = [(b - a) * 1000 for a, b in zip(times, times[1:])]
-    span = times[-1] - times[0]
+    # The shot's steps: from the cue ball's first step (the stroke animation before it draws the
+    # ball at rest) to the step that leaves no ball moving. A pocketed ball whose card is shown
+    # holds the balls still meanwhile; that pause belongs to the shot.
+    first = next((i for i, dr in enumerate(draws) if dr[2] == 0 and dr[3] > 0), None)
+    if first is None:
+        raise RuntimeError("the game's step trace shows no stroke (a build without it?)")
+    rest = next((i for i in range(first, len(draws)) if draws[i][3] == 0), len(draws) - 1)
+    steps = draws[first:rest + 1]
 
-    # The roll ends with the first update that reaches a ball's width past the apex or is taller
-    # than two balls: the rack has begun to move.
-    impact = next((i for i, u in enumerate(updates)
-                   if not repaint(u) and (u[4] > apex_x + diameter or u[5] - u[3] > 2 * diameter)),
-                  len(updates))
-    # The scatter is seen while the rack opens: the updates from the impact until the balls'
-    # damage since the impact spans half the cloth's height (the rack is a quarter of it). Later
-    # updates show balls already apart, paced or not.
-    scatter = 0
-    top, bottom = None, None
-    for u in updates[impact:]:
-        scatter += 1
-        if repaint(u):
-            continue
-        top = u[3] if top is None else min(top, u[3])
-        bottom = u[5] if bottom is None else max(bottom, u[5])
-        if bottom - top >= vh // 2:
-            break
+    def shown(t):
+        i = bisect.bisect_left(times, t)
+        return i if i < len(times) else None
+
+    # The recording ends when the status bar changes; anything drawn after its last update is
+    # the next turn's.
+    steps = [dr for dr in steps if times and dr[0] < times[-1]]
+    if not steps:
+        raise RuntimeError("no step reached the screen")
+    shown_at = [shown(dr[0]) for dr in steps]
+    latencies = [(times[i] - dr[0]) * 1000 for dr, i in zip(steps, shown_at)]
+    contact = next((k for k, dr in enumerate(steps) if dr[2] not in (0, -1)), len(steps))
+    roll = {i for dr, i in zip(steps[:contact], shown_at[:contact]) if dr[2] == 0}
+    scatter = {i for dr, i in zip(steps[contact:], shown_at[contact:]) if dr[3] > 9}
+
+    lo, hi = shown_at[0], shown_at[-1]
+    shot_times = times[lo:hi + 1]
+    gaps = [(b - a) * 1000 for a, b in zip(shot_times, shot_times[1:])]
+    # A long gap is the game's own (its pacing, a card shown) when nothing drawn in it waited for
+    # the screen over LATE_MS. A step kept from the screen while a processor stalled is the
+    # machine's: it counts as late only when it waited over LATE_MS without the stalled time.
+    def stalled_ms(a, b):
+        return sum(max(0.0, min(b, s1) - max(a, s0)) for s0, s1 in stalls) * 1000
+
+    late = {}
+    for dr, i, lat in zip(steps, shown_at, latencies):
+        if lat > LATE_MS:
+            late[i] = late.get(i, False) or lat - stalled_ms(dr[0], times[i]) > LATE_MS
+    late_gaps = [k for k in range(lo + 1, hi + 1) if (times[k] - times[k - 1]) * 1000 > LATE_MS and k in late]
+    if os.environ.get("MEASURE_DEBUG"):
+        for dr, i, lat in zip(steps, shown_at, latencies):
+            if lat > LATE_MS:
+                print("late %.6f %8.1f %s ball %2d moving %2d shown %8.1f (%.1f ms)" % (
+                    dr[0], (dr[0] - t0) * 1000, dr[1], dr[2], dr[3], (times[i] - t0) * 1000, lat), file=sys.stderr)
+    span = shot_times[-1] - shot_times[0]
     return {
-        "updates": len(updates),
-        "rate": (len(updates) - 1) / span if span > 0 else 0.0,
-        "gap_med": statistics.median(gaps),
+        "updates": len(shot_times),
+        "rate": (len(shot_times) - 1) / span if span > 0 else 0.0,
+        "gap_med": statistics.median(gaps) if gaps else 0.0,
         "gap_p95": percentile(gaps, 95),
-        "gap_max": max(gaps),
-        "roll": impact,
-        "scatter": scatter,
-        "shot_ms": (times[-1] - t0) * 1000,
+        "gap_max": max(gaps) if gaps else 0.0,
+        "late": sum(1 for k in late_gaps if late[k]),
+        "stalled": sum(1 for k in late_gaps if not late[k]),
+        "lat_max": max(latencies),
+        "roll": len(roll),
+        "scatter": len(scatter),
+        "shot_ms": (steps[-1][0] - t0) * 1000,
     }
 
 
@@ -347,21 +453,22 @@ def main():
     if not os.access(program, os.X_OK):
         sys.exit("measure-break: no program at %s (build first)" % program)
 
-    header = "%-6s %-4s %8s %7s %7s %7s %5s %8s %8s" % (
-        "speed", "shot", "upd/s", "gapmed", "gapp95", "gapmax", "roll", "scatter", "shot ms")
+    header = "%-6s %-4s %8s %7s %7s %7s %5s %7s %7s %5s %8s %8s" % (
+        "speed", "shot", "upd/s", "gapmed", "gapp95", "gapmax", "late", "stalled", "latmax", "roll", "scatter",
+        "shot ms")
     print(header)
+    row = "%-6d %-4s %8.1f %7.1f %7.1f %7.1f %5d %7d %7.1f %5d %8d %8.0f"
     for speed in (int(s) for s in args.speeds.split(",")):
         results = []
         for run in range(args.runs):
             r = measure_one(program, speed)
             results.append(r)
-            print("%-6d %-4d %8.1f %7.1f %7.1f %7.1f %5d %8d %8.0f" % (
-                speed, run + 1, r["rate"], r["gap_med"], r["gap_p95"], r["gap_max"], r["roll"],
-                r["scatter"], r["shot_ms"]), flush=True)
+            print(row % (speed, run + 1, r["rate"], r["gap_med"], r["gap_p95"], r["gap_max"], r["late"],
+                         r["stalled"], r["lat_max"], r["roll"], r["scatter"], r["shot_ms"]), flush=True)
         m = {k: statistics.median(r[k] for r in results) for k in results[0]}
-        print("%-6d %-4s %8.1f %7.1f %7.1f %7.1f %5.0f %8.0f %8.0f" % (
-            speed, "med", m["rate"], m["gap_med"], m["gap_p95"], m["gap_max"], m["roll"],
-            m["scatter"], m["shot_ms"]), flush=True)
+        print(row % (speed, "med", m["rate"], m["gap_med"], m["gap_p95"], m["gap_max"], m["late"], m["stalled"],
+                     m["lat_max"],
+                     m["roll"], m["scatter"], m["shot_ms"]), flush=True)
 
 
 if __name__ == "__main__":
