@@ -2,7 +2,7 @@
 # Measures how a break shot reaches the screen: the real game under its own Xvfb, the screen's
 # updates timestamped through the X DAMAGE extension from the stroke's release until the status
 # bar changes after the balls rest, set beside the steps the game says it drew.
-"""Usage: tools/measure-break.py [--program PATH] [--speeds 0,5,9] [--runs N]
+"""Usage: tools/measure-break.py [--program PATH] [--speeds 0,5,9] [--runs N] [--same-breaks]
 
 For each GameSpeed it plays N break shots (a person's break with the default sound effects, shot
 mode 1 without the shot bar, the remembered strength 80, the cue ball placed on the line level
@@ -19,6 +19,8 @@ with the rack's apex and shot straight at it) and prints, per shot and as the me
   scatter     updates that show steps taken while more than nine balls move (the rack opening,
               the phase the game runs without pacing)
   shot ms     from the release to the last step drawn
+  move ms     the same without pauses over 0.6 s in which nothing was drawn (a pocketed ball's
+              card shown)
 
 The game writes every ball it draws, with the time, to $VELKARO_TRACE_STEPS; the script sets each
 step beside the first screen update after it, the update that shows it. One watcher a processor
@@ -50,6 +52,7 @@ BURST_S = 0.0015
 QUIET_S = 3.0
 LIMIT_S = 30.0
 LATE_MS = 33.0
+PAUSE_S = 0.6  # longer than any pacing delay (300 ms at most)
 
 
 def now_s():
@@ -193,7 +196,7 @@ def percentile(values, p):
     return s[k]
 
 
-def measure_one(program, speed):
+def measure_one(program, speed, seed=None):
     xvfb, name = start_xvfb()
     work = tempfile.mkdtemp(prefix="measure-break-")
     game = None
@@ -204,6 +207,10 @@ def measure_one(program, speed):
                    VELKARO_DUMP_LAYOUT=os.path.join(work, "layout.txt"),
                    VELKARO_TRACE_STEPS=os.path.join(work, "steps.txt"))
         env.pop("WAYLAND_DISPLAY", None)
+        if seed is not None:
+            # The same break in every build: the deck dealt in order, the scatter seeded.
+            env["VELKARO_TEST_DEAL"] = ",".join(str(c) for c in range(1, 53))
+            env["VELKARO_TEST_SEED"] = str(seed)
         # The sound effects play as a player has them (the default), into SDL's silent driver.
         env["SDL_AUDIODRIVER"] = "dummy"
         os.makedirs(env["VELKARO_CONFIG_DIR"])
@@ -439,6 +446,10 @@ def analyse(updates, draws, stalls, t0):
         "roll": len(roll),
         "scatter": len(scatter),
         "shot_ms": (steps[-1][0] - t0) * 1000,
+        # Without the pauses in which no ball was drawn for over PAUSE_S (a pocketed ball's card
+        # shown): the time the balls took to come to rest, comparable between breaks that pocket.
+        "move_ms": (steps[-1][0] - t0 - sum(b[0] - a[0] for a, b in zip(steps, steps[1:])
+                                            if b[0] - a[0] > PAUSE_S)) * 1000,
     }
 
 
@@ -448,27 +459,30 @@ def main():
     parser.add_argument("--program", default=os.path.join(here, "..", "build", "dist", "dravonel"))
     parser.add_argument("--speeds", default="0,5,9")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--same-breaks", action="store_true",
+                        help="play the same breaks in every run of the script (shot N: the deck in order, "
+                             "the scatter seeded with N), so two builds can be compared shot for shot")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     if not os.access(program, os.X_OK):
         sys.exit("measure-break: no program at %s (build first)" % program)
 
-    header = "%-6s %-4s %8s %7s %7s %7s %5s %7s %7s %5s %8s %8s" % (
+    header = "%-6s %-4s %8s %7s %7s %7s %5s %7s %7s %5s %8s %8s %8s" % (
         "speed", "shot", "upd/s", "gapmed", "gapp95", "gapmax", "late", "stalled", "latmax", "roll", "scatter",
-        "shot ms")
+        "shot ms", "move ms")
     print(header)
-    row = "%-6d %-4s %8.1f %7.1f %7.1f %7.1f %5d %7d %7.1f %5d %8d %8.0f"
+    row = "%-6d %-4s %8.1f %7.1f %7.1f %7.1f %5d %7d %7.1f %5d %8d %8.0f %8.0f"
     for speed in (int(s) for s in args.speeds.split(",")):
         results = []
         for run in range(args.runs):
-            r = measure_one(program, speed)
+            r = measure_one(program, speed, run + 1 if args.same_breaks else None)
             results.append(r)
             print(row % (speed, run + 1, r["rate"], r["gap_med"], r["gap_p95"], r["gap_max"], r["late"],
-                         r["stalled"], r["lat_max"], r["roll"], r["scatter"], r["shot_ms"]), flush=True)
+                         r["stalled"], r["lat_max"], r["roll"], r["scatter"], r["shot_ms"], r["move_ms"]), flush=True)
         m = {k: statistics.median(r[k] for r in results) for k in results[0]}
         print(row % (speed, "med", m["rate"], m["gap_med"], m["gap_p95"], m["gap_max"], m["late"], m["stalled"],
                      m["lat_max"],
-                     m["roll"], m["scatter"], m["shot_ms"]), flush=True)
+                     m["roll"], m["scatter"], m["shot_ms"], m["move_ms"]), flush=True)
 
 
 if __name__ == "__main__":
