@@ -246,8 +246,9 @@ void Game::RefreshHands() { DrawCardStrip(); }
 int Game::ScatterRandom() { return scatterRandom(); }
 
 // A full rack's pass (16 balls) fills one 16 ms screen update, so every step of a break's
-// scatter is seen; a pass of one or a few balls takes 5 ms, the shortest delay the pacing gives any
-// ball below the top speed, so the top speed is never slower than the one below it.
+// scatter is seen; a pass of one or a few balls takes 5 ms, the shortest delay the pacing gives a
+// ball before its last six steps below the top speed, so the top speed is never slower than the
+// one below it.
 int UnpacedPassMs(int unpacedSteps) {
     constexpr int kStepMs = 1;
     constexpr int kPassMs = 5;
