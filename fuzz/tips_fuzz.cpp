@@ -5,24 +5,12 @@
 #include <vector>
 
 #include "app/hint_file.h"
+#include "tests/hints/memory_hint_settings.h"
 #include "fuzz/fuzz_files.h"
 
 namespace {
 
-// Section Tip in memory.
-class MemorySettings final : public app::HintSettings {
-public:
-    int ReadInt(const std::string& key, int defaultValue) override {
-        auto it = values.find(key);
-        return it == values.end() ? defaultValue : std::atoi(it->second.c_str());
-    }
-    std::string ReadString(const std::string& key, const std::string& defaultValue) override {
-        auto it = values.find(key);
-        return it == values.end() ? defaultValue : it->second;
-    }
-    void WriteString(const std::string& key, const std::string& text) override { values[key] = text; }
-    std::map<std::string, std::string> values;
-};
+using hintstest::MemorySettings;
 
 // The hint lines of the file from its top, cut the way the reader cuts them (CR LF is one line
 // feed, at most 999 characters a line): the rotation the next-hint button must walk through.

@@ -1,5 +1,6 @@
 // The hint file: the rotation through "tips.txt", its skip rules, the saved place and its reset.
 #include "app/hint_file.h"
+#include "tests/hints/memory_hint_settings.h"
 #include "app/settings.h"
 
 #include "tests/settings/config_dir.h"
@@ -22,20 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Status = app::HintRead::Status;
 
-// Section Tip kept in memory; a missing key reads as its default.
-class MemorySettings final : public app::HintSettings {
-public:
-    int ReadInt(const std::string& key, int defaultValue) override {
-        auto it = values.find(key);
-        return it == values.end() ? defaultValue : std::atoi(it->second.c_str());
-    }
-    std::string ReadString(const std::string& key, const std::string& defaultValue) override {
-        auto it = values.find(key);
-        return it == values.end() ? defaultValue : it->second;
-    }
-    void WriteString(const std::string& key, const std::string& text) override { values[key] = text; }
-    std::map<std::string, std::string> values;
-};
+using hintstest::MemorySettings;
 
 class HintFileTest : public ::testing::Test {
 protected:
