@@ -22,15 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Put16(std::string& s, uint32_t v) {
-    s += char(v & 0xFF);
-    s += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
-
 // A RIFF wave of PCM (format 1) or float (format 3) samples whose data chunk declares `declared`
 // bytes and holds `data`.
 std::string Wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data,

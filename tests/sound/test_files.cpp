@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace soundtest {
-namespace {
 
 void Put16(std::string& s, uint32_t v) {
     s += char(v & 0xFF);
@@ -19,6 +18,9 @@ void Put32(std::string& s, uint32_t v) {
     Put16(s, v & 0xFFFF);
     Put16(s, v >> 16);
 }
+
+namespace {
+
 void Put32Big(std::string& s, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
 }

@@ -1,8 +1,13 @@
 // Scratch directories and small sound fixtures written by the tests themselves.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace soundtest {
+
+// Little-endian 16- and 32-bit fields, as RIFF files hold them.
+void Put16(std::string& s, uint32_t v);
+void Put32(std::string& s, uint32_t v);
 
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();
