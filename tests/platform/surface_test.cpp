@@ -19,7 +19,13 @@ namespace {
 
 class SurfaceView final : public QWidget {
 public:
-    explicit SurfaceView(platform::Surface& surface) : surface_(surface) { resize(surface.Image().size()); }
+    // Shown with the surface attached and its first paint done.
+    explicit SurfaceView(platform::Surface& surface) : surface_(surface) {
+        resize(surface.Image().size());
+        surface.AttachWidget(this);
+        show();
+        QApplication::processEvents();
+    }
     int paints = 0;
     std::vector<QRegion> regions;
     std::vector<std::chrono::steady_clock::time_point> paintTimes;
@@ -40,9 +46,6 @@ private:
 TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest) {
     platform::Surface surface(QSize(40, 30), qRgb(0, 0, 0));
     SurfaceView view(surface);
-    surface.AttachWidget(&view);
-    view.show();
-    QApplication::processEvents();
     const int paintsBefore = view.paints;
 
     platform::SystemClock clock;
@@ -82,9 +85,6 @@ TEST(Surface, DrawingDuringADelayReachesTheScreenAndTimersDoNotNest) {
 TEST(Surface, ClocksShareOneBeatAndAPresentationIsOneRectangle) {
     platform::Surface surface(QSize(200, 100), qRgb(0, 0, 0));
     SurfaceView view(surface);
-    surface.AttachWidget(&view);
-    view.show();
-    QApplication::processEvents();
     view.regions.clear();
     view.paintTimes.clear();
 
