@@ -303,23 +303,13 @@ def measure_one(program, speed, seed=None):
         fd = d.fileno()
         # A pocketed ball changes the status bar while the others still roll: the shot's end is
         # the first change of the status bar after the trace shows every ball at rest.
-        trace = open(env["VELKARO_TRACE_STEPS"], encoding="ascii")
-        rolled = False
-        rested = None
-        partial = ""
+        trace = StepTrace(env["VELKARO_TRACE_STEPS"], t0)
         while True:
             now = now_s()
+            rested = trace.read_new()
             # A card shown for a pocketed ball stills the table for seconds while balls still move.
             if now - t0 > LIMIT_S or (rested is not None and now - max(last_table, rested) > QUIET_S):
                 break
-            lines = (partial + trace.read()).split("\n")
-            partial = lines.pop()  # a line still being written
-            for line in lines:
-                fields = line.split()
-                if len(fields) == 4 and int(fields[0]) / 1e9 >= t0:
-                    rolled = rolled or int(fields[3]) > 0
-                    if rolled and rested is None and int(fields[3]) == 0:
-                        rested = int(fields[0]) / 1e9
             if not d.pending_events():
                 select.select([fd], [], [], 0.05)
             while d.pending_events():
@@ -334,10 +324,11 @@ def measure_one(program, speed, seed=None):
                     last_table = t
             if rested is not None and any(e[2] >= status_y and e[0] > rested for e in events[-64:]):
                 break
+        trace.read_new()
         trace.close()
         d.damage_destroy(dmg)
         d.close()
-        draws = read_trace(env["VELKARO_TRACE_STEPS"], t0)
+        draws = trace.draws
         stalls = read_stalls(os.path.join(work, "stalls.txt"))
     finally:
         for w in watch:
@@ -370,21 +361,34 @@ def measure_one(program, speed, seed=None):
     return analyse(updates, draws, stalls, t0)
 
 
-def read_trace(path, t0):
-    """The game's drawings after the release: (time, kind, ball, moving balls)."""
-    draws = []
-    try:
-        with open(path, encoding="ascii") as f:
-            for line in f:
-                fields = line.split()
-                if len(fields) != 4:
-                    continue
-                t = int(fields[0]) / 1e9
-                if t >= t0:
-                    draws.append((t, fields[1], int(fields[2]), int(fields[3])))
-    except FileNotFoundError:
-        pass
-    return draws
+class StepTrace:
+    """The game's drawings after the release, read as the game writes them: draws holds
+    (time, kind, ball, moving balls)."""
+
+    def __init__(self, path, t0):
+        self.file = open(path, encoding="ascii")
+        self.t0 = t0
+        self.draws = []
+        self.partial = ""  # a line still being written
+        self.rested = None
+
+    def read_new(self):
+        """Reads what was written since; returns the time every ball came to rest, or None."""
+        lines = (self.partial + self.file.read()).split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            fields = line.split()
+            if len(fields) != 4 or int(fields[0]) / 1e9 < self.t0:
+                continue
+            dr = (int(fields[0]) / 1e9, fields[1], int(fields[2]), int(fields[3]))
+            # At rest: nothing moves after something did (the stroke draws the ball at rest first).
+            if self.rested is None and dr[3] == 0 and any(d[3] > 0 for d in self.draws[-1:]):
+                self.rested = dr[0]
+            self.draws.append(dr)
+        return self.rested
+
+    def close(self):
+        self.file.close()
 
 
 def analyse(updates, draws, stalls, t0):
