@@ -78,6 +78,18 @@ wait_for() {
   return 1
 }
 
+# Prints the first visible window whose title matches PATTERN, other than the main window $wid,
+# waiting up to 10 s for it; prints nothing when none comes.
+find_window() {
+  local w=""
+  for _ in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v "^${wid:-none}$" | head -1)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  echo "$w"
+}
+
 # Sets ox, oy (the view's top-left on the screen), vw, vh from the layout dump.
 read_view() {
   local cx cy vx vy

@@ -52,12 +52,7 @@ cp "$DRAVONEL" "$tmp/bare/dravonel"
 DRAVONEL="$tmp/bare/dravonel" start_dravonel
 wait_for '^pane 5 .*"現在のプレーヤーは Player1 です"$' || fail "the bare game never started"
 xdotool windowfocus --sync "$wid" key F1
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | head -1)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(find_window '^Velkaro Ver1\.20$')
 [ -n "$box" ] || fail "no message for the missing help file"
 shot missing
 help_windows >/dev/null && fail "a help window opened without help files"

@@ -45,12 +45,8 @@ place_cue_ball() {
 
 # The no-contact message: Enter on the box closes it; the turn then passes.
 close_message_and_expect_player2() {
-  local box=""
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | head -1)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
+  local box
+  box=$(find_window '^Velkaro Ver1\.20$')
   [ -n "$box" ] || fail "no message after the miss"
   shot "$1-message"
   xdotool windowfocus --sync "$box" key Return

@@ -42,20 +42,10 @@ look_at_sheet() {
   xdotool windowfocus --sync "$wid" || fail "focus"
   xdotool key --window "$wid" alt+o
   # The game asks first whether the game in play may end: OK.
-  box=""
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Velkaro Ver1\.20$' 2>/dev/null | grep -v "^$wid$" | head -1)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
+  box=$(find_window '^Velkaro Ver1\.20$')
   [ -n "$box" ] || fail "ｵﾌﾟｼｮﾝ did not ask first"
   xdotool windowfocus --sync "$box" && xdotool key Return
-  sheet=""
-  for _ in $(seq 100); do
-    sheet=$(xdotool search --onlyvisible --name '^MorvaneWin95版$' 2>/dev/null | head -1)
-    [ -n "$sheet" ] && break
-    sleep 0.1
-  done
+  sheet=$(find_window '^MorvaneWin95版$')
   [ -n "$sheet" ] || fail "ｵﾌﾟｼｮﾝ did not open the settings sheet"
   xdotool windowfocus --sync "$sheet" 2>/dev/null
   shot_changed "$1_game" "$1_table" || fail "$1: the sheet was never drawn"
