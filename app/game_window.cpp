@@ -135,6 +135,7 @@ GameWindow::GameWindow(AppSettings& settings, frame::CMainFrame& frame, const fr
     sound_->SetProgramDirectory([this] { return doc_.ProgramDirectory(); });
     // The application loads the table of its own sound system during start-up.
     if (ownedSound_) sound_->LoadSoundTable();
+    sound_->PreloadWaves();
 
     table::TableGeometry& g = game_->table.Geometry;
     g.FrameWidth = metrics.FrameWidth;

@@ -89,6 +89,12 @@ void SoundSystem::LoadSoundTable() {
         soundFiles[k.slot] = ReadString(k.section, k.key, k.fallback, kSoundFileCapacity);
 }
 
+void SoundSystem::PreloadWaves() {
+    EnterProgramDirectory();
+    for (int event = IDSOUND_MOVE; event <= IDSOUND_Goal2; ++event)
+        if (!soundFiles[event].empty()) audio_->Preload(soundFiles[event]);
+}
+
 void SoundSystem::ReleaseSoundTable() { soundFiles = {}; }
 
 void SoundSystem::EnterProgramDirectory() {
@@ -108,9 +114,13 @@ void SoundSystem::PlayEffect(int event) {
         lastGoalTick = 0;
     }
     if (settings_.Sound) {
-        audio_->StopWave();
+        // The new wave replaces the one in progress in one step: stopping first would leave a
+        // block of silence between them whenever the output asked for samples in between.
         EnterProgramDirectory();
-        if (event >= 0 && event < kSoundFileSlots && !soundFiles[event].empty()) audio_->PlayWave(soundFiles[event]);
+        if (event >= 0 && event < kSoundFileSlots && !soundFiles[event].empty())
+            audio_->PlayWave(soundFiles[event]);
+        else
+            audio_->StopWave();
         if (event == IDSOUND_GOAL) lastGoalTick = clock_.Ticks();
         return;
     }

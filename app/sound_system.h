@@ -75,6 +75,8 @@ public:
 
     // Effects.
     void LoadSoundTable();
+    // Reads the effects' wave files from the program directory ahead of their first play.
+    void PreloadWaves();
     void ReleaseSoundTable();
     void PlayEffect(int event);
     void Tone(uint32_t frequencyHz, int32_t durationMs);

@@ -95,6 +95,8 @@ bool SdlAudioOutput::PlayWave(const std::string& path) {
     return wave != nullptr;
 }
 
+void SdlAudioOutput::Preload(const std::string& path) { waves_.Get(ResolveNoCase(path)); }
+
 void SdlAudioOutput::Tone(uint32_t frequencyHz, int32_t durationMs) {
     std::lock_guard<std::mutex> guard(lock_);
     mixer_.QueueTone(frequencyHz, durationMs);

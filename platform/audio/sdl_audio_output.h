@@ -22,6 +22,7 @@ public:
 
     void StopWave() override;
     bool PlayWave(const std::string& path) override;
+    void Preload(const std::string& path) override;
     void Tone(uint32_t frequencyHz, int32_t durationMs) override;
     void Beep() override;
 

@@ -12,7 +12,7 @@
 
 namespace soundtest {
 
-// Each call as one line: "stop", "wave NAME", "tone F D", "beep".
+// Each call as one line: "stop", "wave NAME", "preload NAME", "tone F D", "beep".
 struct RecordingAudio final : platform::AudioSink {
     void StopWave() override { calls.push_back("stop"); }
     bool PlayWave(const std::string& path) override {
@@ -21,6 +21,7 @@ struct RecordingAudio final : platform::AudioSink {
         calls.push_back("wave " + path);
         return true;
     }
+    void Preload(const std::string& path) override { calls.push_back("preload " + path); }
     void Tone(uint32_t f, int32_t ms) override {
         calls.push_back("tone " + std::to_string(f) + " " + std::to_string(ms));
     }

@@ -37,13 +37,13 @@ TEST_F(SoundEffects, TableTakesNamesFromFileCutTo79) {
     EXPECT_EQ(sound->soundFiles[app::IDSOUND_MOVE], "move.wav");
 }
 
-// Wave mode: stop the wave in progress, then start the event's file.
-TEST_F(SoundEffects, WaveModeStopsThenStartsEachEventsFile) {
+// Wave mode: the event's file replaces the wave in progress in one call, with no stop between.
+TEST_F(SoundEffects, WaveModeReplacesTheWaveWithEachEventsFile) {
     sound->LoadSoundTable();
     for (int event = 0; event <= 9; ++event) {
         audio->calls.clear();
         sound->PlayEffect(event);
-        EXPECT_EQ(audio->calls, (Calls{"stop", "wave " + sound->soundFiles[event]})) << event;
+        EXPECT_EQ(audio->calls, (Calls{"wave " + sound->soundFiles[event]})) << event;
     }
     EXPECT_EQ(clock.Ticks(), 500000u) << "wave mode never waits";
 }
@@ -57,14 +57,14 @@ struct SwitchCase {
 TEST_F(SoundEffects, SwitchesDecideWhatSounds) {
     const SwitchCase cases[] = {
         {true, false, false, 3, {}},
-        {true, false, false, 4, {"stop", "wave goal.wav"}},
+        {true, false, false, 4, {"wave goal.wav"}},
         {false, false, false, 3, {}},
         {false, false, false, 0, {"tone 450 20"}},
         {true, true, true, 4, {}},
         {true, true, true, 3, {}},
         {false, true, true, 2, {}},
         {false, true, true, 10, {}},
-        {true, true, false, 3, {"stop", "wave touch.wav"}},
+        {true, true, false, 3, {"wave touch.wav"}},
         {false, true, false, 3, {"tone 2533 1"}},
     };
     sound->LoadSoundTable();
@@ -93,7 +93,7 @@ TEST_F(SoundEffects, GoalLockHoldsOtherWavesFor1200ms) {
     EXPECT_TRUE(audio->calls.empty());
     clock.Set(500000 + 1300);
     sound->PlayEffect(app::IDSOUND_BELL);
-    EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"}));
+    EXPECT_EQ(audio->calls, (Calls{"wave bell1.wav"}));
     EXPECT_EQ(sound->lastGoalTick, 0u) << "released";
     sound->PlayEffect(app::IDSOUND_MOVE);
     EXPECT_EQ(audio->calls.back(), "wave move.wav") << "the next one plays at once";
@@ -107,7 +107,7 @@ TEST_F(SoundEffects, GoalLockOnlyWhileABallIsDownAndOnlyForWaves) {
     clock.Advance(100);
     audio->calls.clear();
     sound->PlayEffect(app::IDSOUND_BELL);
-    EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"})) << "no ball down: no lock";
+    EXPECT_EQ(audio->calls, (Calls{"wave bell1.wav"})) << "no ball down: no lock";
     EXPECT_EQ(sound->lastGoalTick, 500000u) << "and the lock stays armed";
 
     pocketed = true;
@@ -124,7 +124,7 @@ TEST_F(SoundEffects, NoLockBeforeThePocketSoundEverPlayed) {
     pocketed = true;
     clock.Set(300);
     sound->PlayEffect(app::IDSOUND_BELL);
-    EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"}));
+    EXPECT_EQ(audio->calls, (Calls{"wave bell1.wav"}));
 }
 
 TEST_F(SoundEffects, GoalLockSurvivesTickWrap) {
@@ -138,7 +138,7 @@ TEST_F(SoundEffects, GoalLockSurvivesTickWrap) {
     EXPECT_TRUE(audio->calls.empty());
     clock.Set(0x00000100u + 800);
     sound->PlayEffect(app::IDSOUND_BELL);
-    EXPECT_EQ(audio->calls, (Calls{"stop", "wave bell1.wav"}));
+    EXPECT_EQ(audio->calls, (Calls{"wave bell1.wav"}));
 }
 
 TEST_F(SoundEffects, ToneModePlaysSequencesAndWaitsForThem) {
@@ -183,6 +183,22 @@ TEST_F(SoundEffects, WavesPlayFromTheProgramDirectory) {
     ASSERT_EQ(audio->waveDirs.size(), 2u);
     EXPECT_EQ(audio->waveDirs[0], start) << "not recorded yet: left alone";
     EXPECT_EQ(std::filesystem::canonical(audio->waveDirs[1]), std::filesystem::canonical(programDir));
+    std::filesystem::current_path(start);
+}
+
+// Every effect's wave is read ahead from the program directory; an emptied slot is skipped and
+// the tunes are not waves.
+TEST_F(SoundEffects, PreloadReadsEachEffectsWaveFromTheProgramDirectory) {
+    const std::string start = std::filesystem::current_path().string();
+    const std::string programDir = MakeTempDir();
+    Ini("[sound]\nIDSOUND_BELL=\n");
+    sound->SetProgramDirectory([&] { return programDir; });
+    sound->LoadSoundTable();
+    sound->PreloadWaves();
+    EXPECT_EQ(audio->calls, (Calls{"preload move.wav", "preload clapping.wav", "preload touch.wav", "preload goal.wav",
+                                   "preload shoot.wav", "preload shoot2.wav", "preload point.wav", "preload point2.wav",
+                                   "preload plus1.wav"}));
+    EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()), std::filesystem::canonical(programDir));
     std::filesystem::current_path(start);
 }
 
