@@ -2,9 +2,13 @@
 // audio driver and read back.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <thread>
 
 #include "app/sound_system.h"
@@ -17,6 +21,17 @@ namespace soundtest {
 namespace {
 
 constexpr int kRate = 44100;
+// The tests leave this pause between sounds that must come out apart.
+constexpr int kPauseMs = 200;
+// The disk driver writes a block and then sleeps a block's length, so time the machine keeps its
+// thread from running is never made up: every sound asked for afterwards lands that much earlier
+// in the recording than the wall clock put it, and the pause before it closes up by as much. A
+// recording that fell behind by more than three quarters of a pause within a stretch of a sound
+// and a pause shows the machine, not the output, and is made again. (A virtual machine's
+// processors can stall for 20-130 ms now and then, even when idle.)
+constexpr double kHeldBackMs = kPauseMs * 3 / 4;
+constexpr double kStretchMs = 1000;
+constexpr int kRecordings = 4;
 
 // Wall time, sleeping while it waits, as the game's clock does.
 struct SleepingClock final : platform::Clock {
@@ -62,6 +77,63 @@ protected:
         Sleep(50); // the last block on its way to the file
         output->CloseDevice();
         return ReadRawLeft(dir + "/out.raw");
+    }
+    // Plays the scenario on a fresh output and returns the recording, made again while the
+    // machine held the driver back; when it always did, the least held one (the scenario sets
+    // every switch it relies on).
+    std::vector<float> RecordSteadily(const std::function<void()>& scenario) {
+        std::vector<float> best;
+        double bestHeldMs = 0;
+        for (int attempt = 1; attempt <= kRecordings; ++attempt) {
+            sound.reset();
+            settings = rules::AppSettings{};
+            pocketed = false;
+            Start();
+            if (HasFatalFailure()) return {};
+            const double heldMs = LongestHold(scenario);
+            std::vector<float> pcm = Recorded();
+            if (attempt == 1 || heldMs < bestHeldMs) {
+                best = std::move(pcm);
+                bestHeldMs = heldMs;
+            }
+            if (heldMs <= kHeldBackMs) break;
+            std::cerr << "recording " << attempt << ": the driver was held back " << int(heldMs) << " ms\n";
+        }
+        return best;
+    }
+    // Runs the scenario while watching the driver's file grow, and returns the most the
+    // recording fell behind the wall clock within any short stretch of it. Over longer stretches
+    // the driver drifts a little either way, which moves every sound alike.
+    double LongestHold(const std::function<void()>& scenario) {
+        using Ms = std::chrono::duration<double, std::milli>;
+        const std::string path = dir + "/out.raw";
+        std::atomic<bool> done{false};
+        double longest = 0;
+        std::thread watcher([&] {
+            struct Point {
+                double atMs, behindMs;
+            };
+            std::deque<Point> recent;
+            std::error_code error;
+            const auto start = std::chrono::steady_clock::now();
+            const auto startSize = std::filesystem::file_size(path, error);
+            auto lastSize = startSize;
+            while (!done) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto size = std::filesystem::file_size(path, error);
+                if (error || size == lastSize) continue;
+                lastSize = size;
+                const double atMs = Ms(std::chrono::steady_clock::now() - start).count();
+                const Point p{atMs, atMs - (size - startSize) / 4 * 1000.0 / kRate};
+                while (!recent.empty() && recent.front().atMs < atMs - kStretchMs) recent.pop_front();
+                for (const Point& q : recent) longest = std::max(longest, p.behindMs - q.behindMs);
+                recent.push_back(p);
+            }
+        });
+        scenario();
+        done = true;
+        watcher.join();
+        return longest;
     }
     std::string Status() {
         std::string answer;
@@ -109,12 +181,13 @@ void ExpectSegments(const std::vector<Segment>& got, const std::vector<Expected>
 }
 
 TEST_F(DiskOutput, ToneModeEventsComeOutAtTheirPitchAndLength) {
-    settings.Sound = false;
-    Start();
-    for (int event = 0; event <= 10; ++event) {
-        sound->PlayEffect(event);
-        sound->Delay(event == 10 ? 250 : 60);
-    }
+    const std::vector<float> pcm = RecordSteadily([this] {
+        settings.Sound = false;
+        for (int event = 0; event <= 10; ++event) {
+            sound->PlayEffect(event);
+            sound->Delay(event == 10 ? 250 : kPauseMs);
+        }
+    });
     const std::vector<Expected> want = {
         {450, 20}, // 0
         {1860, 1}, // 1
@@ -142,7 +215,7 @@ TEST_F(DiskOutput, ToneModeEventsComeOutAtTheirPitchAndLength) {
         {850, 30},                                               // 9 sounds like 4
         {platform::kBeepFrequencyHz, platform::kBeepDurationMs}, // 10: the default beep
     };
-    ExpectSegments(FindSegments(Recorded(), kRate), want);
+    ExpectSegments(FindSegments(pcm, kRate), want);
 }
 
 TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll) {
@@ -167,12 +240,13 @@ TEST_F(DiskOutput, AimingSwitchSilencesOnlyItsEventAndKillSoundSilencesAll) {
 TEST_F(DiskOutput, NextWaveCutsTheOneInProgress) {
     WriteSineWave(dir + "/move.wav", 300, 1000);
     WriteSineWave(dir + "/bell1.wav", 1200, 300);
-    Start();
-    sound->PlayEffect(app::IDSOUND_MOVE);
-    Sleep(200);
-    sound->PlayEffect(app::IDSOUND_BELL);
-    Sleep(600);
-    const std::vector<Segment> got = FindSegments(Recorded(), kRate);
+    const std::vector<Segment> got = FindSegments(RecordSteadily([this] {
+                                                      sound->PlayEffect(app::IDSOUND_MOVE);
+                                                      Sleep(200);
+                                                      sound->PlayEffect(app::IDSOUND_BELL);
+                                                      Sleep(600);
+                                                  }),
+                                                  kRate);
     ASSERT_EQ(got.size(), 2u) << Describe(got);
     EXPECT_NEAR(got[0].frequencyHz, 300, 6);
     EXPECT_GT(got[0].durationMs, 100);
@@ -186,18 +260,20 @@ TEST_F(DiskOutput, GoalLockKeepsThePocketSound) {
     WriteSineWave(dir + "/goal.wav", 600, 2000);
     WriteSineWave(dir + "/bell1.wav", 1500, 300);
     WriteSineWave(dir + "/move.wav", 900, 100);
-    Start();
-    pocketed = true;
-    const uint32_t t0 = clock.Ticks();
-    sound->PlayEffect(app::IDSOUND_GOAL);
-    Sleep(500);
-    sound->PlayEffect(app::IDSOUND_BELL); // dropped
-    while (clock.Ticks() - t0 < 1300) Sleep(1);
-    sound->PlayEffect(app::IDSOUND_BELL); // plays and releases the lock
-    Sleep(50);
-    sound->PlayEffect(app::IDSOUND_MOVE); // at once
-    Sleep(300);
-    const std::vector<Segment> got = FindSegments(Recorded(), kRate);
+    const std::vector<Segment> got = FindSegments(RecordSteadily([this] {
+                                                      pocketed = true;
+                                                      const uint32_t t0 = clock.Ticks();
+                                                      sound->PlayEffect(app::IDSOUND_GOAL);
+                                                      Sleep(500);
+                                                      sound->PlayEffect(app::IDSOUND_BELL); // dropped
+                                                      while (clock.Ticks() - t0 < 1300) Sleep(1);
+                                                      // plays and releases the lock
+                                                      sound->PlayEffect(app::IDSOUND_BELL);
+                                                      Sleep(50);
+                                                      sound->PlayEffect(app::IDSOUND_MOVE); // at once
+                                                      Sleep(300);
+                                                  }),
+                                                  kRate);
     ASSERT_EQ(got.size(), 3u) << Describe(got);
     EXPECT_NEAR(got[0].frequencyHz, 600, 12);
     EXPECT_GT(got[0].durationMs, 900) << "the effect at 500 ms did not cut the pocket sound";
