@@ -90,6 +90,17 @@ find_window() {
   echo "$w"
 }
 
+# Shot mode 1's aim: press 100 pixels straight below the screen point X Y, nudge, release (the
+# shot bar opens on the release).
+aim_from_below() { # X Y
+  xdotool mousemove "$1" $(($2 + 100)) mousedown 1
+  sleep 0.2
+  xdotool mousemove "$1" $(($2 + 101))
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 1
+}
+
 # Sets ox, oy (the view's top-left on the screen), vw, vh from the layout dump.
 read_view() {
   local cx cy vx vy

@@ -109,12 +109,7 @@ play_break() { # WHAT
   xdotool windowfocus --sync "$wid" || fail "$1: focus"
   xdotool mousemove "$bx" "$by" click 1
   sleep 0.5
-  xdotool mousemove "$bx" $((by + 100)) mousedown 1
-  sleep 0.2
-  xdotool mousemove "$bx" $((by + 101))
-  sleep 0.2
-  xdotool mouseup 1
-  sleep 1
+  aim_from_below "$bx" "$by"
   xdotool mousemove $((ox + 8 + 600)) $((oy + 8 + 75)) click 3
   local first=0 left=0
   for _ in $(seq 1200); do

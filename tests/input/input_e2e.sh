@@ -60,12 +60,7 @@ start_game 1
 place_cue_ball
 shot mode1-placed
 placed=$(region mode1-placed "$bx" "$by")
-xdotool mousemove "$bx" $((by + 100)) mousedown 1
-sleep 0.2
-xdotool mousemove "$bx" $((by + 101))
-sleep 0.2
-xdotool mouseup 1
-sleep 1
+aim_from_below "$bx" "$by"
 shot mode1-bar
 # The bar lies over the card strip: its client starts 8 pixels into the view.
 xdotool mousemove $((ox + 8 + 600)) $((oy + 8 + 75)) click 3
