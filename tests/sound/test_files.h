@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "byte_fields.h"
+
 namespace soundtest {
 
-// Little-endian 16- and 32-bit fields, as RIFF files hold them.
-void Put16(std::string& s, uint32_t v);
-void Put32(std::string& s, uint32_t v);
+using soundgen::Put16;
+using soundgen::Put32;
+using soundgen::Put32Big;
 
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();

@@ -1,6 +1,8 @@
 // Standard MIDI File writer.
 #include "smf_writer.h"
 
+#include "byte_fields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,10 +22,6 @@ void PutVar(std::string& s, uint32_t v) {
     std::string tmp(1, char(v & 0x7F));
     for (v >>= 7; v; v >>= 7) tmp.insert(tmp.begin(), char(0x80 | (v & 0x7F)));
     s += tmp;
-}
-
-void Put32Big(std::string& s, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
 }
 
 std::string Chunk(std::vector<Event> events, int endTick) {

@@ -1,24 +1,14 @@
 // RIFF wave writer.
 #include "wav_writer.h"
 
+#include "byte_fields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 
 namespace soundgen {
-namespace {
-
-void Put16(std::string& s, uint32_t v) {
-    s += char(v & 0xFF);
-    s += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
-
-} // namespace
 
 bool WriteWave(const std::string& path, const Signal& samples) {
     std::string data;
