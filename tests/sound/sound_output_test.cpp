@@ -102,8 +102,8 @@ protected:
         return best;
     }
     // Runs the scenario while watching the driver's file grow, and returns the most the
-    // recording fell behind the wall clock within any short stretch of it. Over longer stretches
-    // the driver drifts a little either way, which moves every sound alike.
+    // recording fell behind the wall clock within any kStretchMs of it. Over longer stretches the
+    // driver drifts a little either way, which moves every sound alike.
     double LongestHold(const std::function<void()>& scenario) {
         using Ms = std::chrono::duration<double, std::milli>;
         const std::string path = dir + "/out.raw";
